@@ -1,0 +1,59 @@
+#pragma once
+// The error manager: reports table and window errors to the user with the data layer's messages,
+// naming the procedure that runs on the thread. Its status (the procedure name) is per thread.
+#include <kopa/data/database.h>
+#include <kopa/rt/display.h>
+
+#include <string>
+
+namespace kopa {
+
+// One per thread: which procedure is running there.
+class ErrorStatusClass {
+public:
+  std::string procedureName;
+};
+ErrorStatusClass& threadErrorStatus();  // created on a thread's first use, gone at its end
+
+class ErrorClass {
+public:
+  // Standard messages of the class library.
+  enum Msg {
+    InsertIllegal = 23,  // the procedure does not insert
+    AddFailed = 1,
+    PutFailed = 2,
+    DeleteFailed = 3,
+    DuplicateKey = 4,
+    FieldRequired = 5,
+    ConfirmCancel = 6,
+    ConfirmDelete = 7,
+    FetchFailed = 8,
+    OpenFailed = 9,
+    HasChildren = 10,
+    FieldInvalid = 11,
+  };
+
+  virtual ~ErrorClass() = default;
+  void Init();  // binds to the calling thread's status object
+  virtual void SetProcedureName(const std::string& name = "");
+  std::string procedureName() const;
+
+  // Shows a standard message; `detail` fills it (a table, a field, the data layer's text).
+  // Returns the button the user chose.
+  virtual unsigned Throw(Msg msg, const std::string& detail = "");
+  // Reports a failed data operation on a table with the data layer's own message.
+  virtual void ThrowData(Msg msg, const TableDecl& table, const DataStatus& status);
+  // The confirm-cancel query: true when the user confirms abandoning the changes.
+  virtual bool ConfirmCancel();
+  // The confirm-delete query.
+  virtual bool ConfirmDelete(const TableDecl& table);
+
+  static std::string text(Msg msg, const std::string& detail);  // the Spanish text
+};
+
+// The module's current error manager (its own, or the one the host handed over at start-up).
+ErrorClass& ModuleErrors();
+ErrorClass* currentErrors();
+void setCurrentErrors(ErrorClass* errors);
+
+}  // namespace kopa

@@ -1,0 +1,91 @@
+#pragma once
+// The SQL database behind the data module: SQLite (embedded, the default) or PostgreSQL,
+// chosen by one setting: "sqlite:PATH" or a "postgresql://..." connection string.
+// Every thread talks through a session of its own, opened on first use.
+#include <kopa/data/record.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace soci { class session; }
+
+namespace kopa {
+
+// The outcome of a data operation: code 0 is success.
+struct DataStatus {
+  enum Code {
+    Ok = 0,
+    NotFound = 33,        // no row for the key / no more rows
+    DuplicateKey = 40,    // a unique key is already taken
+    Refused = 90,         // the database refused a statement (message holds its text)
+    HasChildren = 47,     // related rows exist (delete or key change refused)
+    Unavailable = 91,     // connection lost or file locked
+  };
+  int code = Ok;
+  std::string message;  // the data layer's message, in Spanish where it is ours
+  explicit operator bool() const { return code == Ok; }
+};
+
+// Thrown when the database cannot be opened or created at all.
+class DatabaseUnavailable : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class Database {
+public:
+  // Sets the process's database (before any thread uses it) and opens it once on the calling
+  // thread to create the schema; throws DatabaseUnavailable naming the file or server.
+  static void open(const std::string& setting);
+  static void close();  // ends every thread's session at its next use
+  static const std::string& setting();
+  static bool isPostgres();
+  static bool isOpen();
+
+  // The calling thread's session (opened on first use).
+  static soci::session& session();
+
+  // Creates every declared table and key that is missing.
+  static void createSchema();
+  static void dropAll();  // tests only: removes every declared table
+
+  // Runs a statement that returns no rows (set-up, tests, the headless runner).
+  static DataStatus execute(const std::string& sql);
+  // Runs a query and returns its rows as text (NULL as empty), with column names.
+  struct Rows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+  };
+  static DataStatus query(const std::string& sql, Rows& out);
+};
+
+// Record-level storage operations on one table (no messages: callers report).
+namespace store {
+DataStatus fetch(Record& buffer, const KeyDecl& key);  // by the key fields in the buffer
+DataStatus insert(Record& buffer);
+DataStatus update(Record& buffer);  // the row at buffer.position(); checks relations
+DataStatus remove(Record& buffer);  // the row at buffer.position(); checks relations
+// Fills a buffer from a row of a result by column name; unknown columns are ignored.
+void assignRow(Record& buffer, const std::vector<std::string>& columns,
+               const std::vector<std::string>& values);
+}  // namespace store
+
+// A statement set on a table ("SELECT * FROM TRFI WHERE ..."): its rows are read one at a time
+// into the table's buffer by column name.
+class SqlCursor {
+public:
+  SqlCursor();
+  ~SqlCursor();
+  DataStatus open(const std::string& statement);
+  DataStatus next(Record& buffer);  // NotFound when no row is left
+  void close();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kopa

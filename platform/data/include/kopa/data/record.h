@@ -1,0 +1,45 @@
+#pragma once
+// Record buffers: one per table (and alias) and thread.
+#include <kopa/data/catalog.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kopa {
+
+class Record {
+public:
+  explicit Record(const TableDecl& table);
+
+  const TableDecl& table() const { return *table_; }
+  size_t size() const { return values_.size(); }
+  Value& operator[](size_t index) { return values_[index]; }
+  const Value& operator[](size_t index) const { return values_[index]; }
+  Value& operator[](std::string_view fieldName);  // "TRF:COMPANIA"; asserts it exists
+  const Value& operator[](std::string_view fieldName) const;
+
+  void clear();        // blanks and zeros; forgets the position
+  void clearLowest();  // lowest values of each field
+  Record& copyFrom(const Record& other);  // same table (or alias): values and position
+
+  // The primary-key values of the row last read into or written from this buffer:
+  // an update or delete acts on that row, so a changed key is seen as a key change.
+  const std::optional<std::vector<std::string>>& position() const { return position_; }
+  void setPosition(std::optional<std::vector<std::string>> p) { position_ = std::move(p); }
+  std::vector<std::string> primaryKeyValues() const;
+
+private:
+  const TableDecl* table_;
+  std::vector<Value> values_;
+  std::optional<std::vector<std::string>> position_;
+};
+
+// The calling thread's buffer of a table or alias ("TRF", "A_IPF").
+Record& buffer(std::string_view code);
+// A field of the calling thread's buffers by qualified name ("TRF:COMPANIA").
+Value& field(std::string_view qualifiedName);
+Value* findField(std::string_view qualifiedName);  // nullptr when no such table or field
+
+}  // namespace kopa

@@ -1,0 +1,57 @@
+#pragma once
+// A view of one table read a page at a time in key order, limited by ranges and an SQL filter.
+// Nothing reads the whole table into memory: a page is a bounded keyset query.
+#include <kopa/data/database.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kopa {
+
+class View {
+public:
+  explicit View(const TableDecl& table);
+
+  const TableDecl& table() const { return *table_; }
+
+  // Order: a key of the table, or nullptr for the natural (primary-key) order. The primary key's
+  // components are appended so that the order is total.
+  void setOrder(const KeyDecl* key);
+  const KeyDecl* order() const { return order_; }
+
+  // Range: rows whose field equals a value read when the page is fetched (a local, a global or
+  // a parent buffer's field).
+  void clearRanges();
+  void addRange(int fieldIndex, std::function<std::string()> value);
+
+  // SQL filter: a condition in SQL on the table's columns, combined with the ranges.
+  // An empty text removes it. The result tells whether the database accepts it.
+  DataStatus setFilter(const std::string& condition);
+  const std::string& filter() const { return filter_; }
+
+  // Pages in the view's order. `from` is a record whose order fields give the starting point.
+  enum class Direction { Forward, Backward };
+  // First rows (Forward) or last rows (Backward) of the view.
+  DataStatus first(size_t count, std::vector<Record>& out, Direction d = Direction::Forward);
+  // Rows strictly after (Forward) or strictly before (Backward) `from`, in view order.
+  DataStatus after(const Record& from, size_t count, std::vector<Record>& out,
+                   Direction d = Direction::Forward);
+  // Rows at or after `from` (a locator's seek).
+  DataStatus atOrAfter(const Record& from, size_t count, std::vector<Record>& out);
+  // Re-reads one row by its primary key; NotFound when it is gone or out of the view.
+  DataStatus reread(const Record& row, Record& out);
+
+private:
+  const TableDecl* table_;
+  const KeyDecl* order_ = nullptr;
+  struct Range {
+    int field;
+    std::function<std::string()> value;
+  };
+  std::vector<Range> ranges_;
+  std::string filter_;
+};
+
+}  // namespace kopa

@@ -1,0 +1,148 @@
+#pragma once
+// A window opened from its definition: controls with their run-time properties, the bindings
+// to variables, and the event queue. Property changes made here are what a display shows.
+#include <kopa/rt/display.h>
+#include <kopa/rt/event.h>
+#include <kopa/rt/picture.h>
+#include <kopa/rt/value.h>
+#include <kopa/rt/window_def.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kopa {
+
+// What a list control shows: the rows of a browse's current page or of a local queue.
+class ListModel {
+public:
+  virtual ~ListModel() = default;
+  virtual size_t rowCount() = 0;                        // rows currently shown
+  virtual std::vector<std::string> cells(size_t row) = 0;  // one text per column
+  virtual int selectedRow() = 0;                        // 1-based; 0 none
+  virtual void selectRow(int row) = 0;                  // by the user (the event follows)
+  virtual void scroll(EventKind how) {}                 // page and scroll keys
+};
+
+// One drop-list item: the text shown and the code stored.
+struct ListItem {
+  std::string text;
+  std::string code;
+};
+std::vector<ListItem> parseItems(std::string_view from);  // "a|#1|b|#2" or "a|b|c"
+
+class Control {
+public:
+  Control(const ControlDef& def, int number) : def_(&def), number_(number) {}
+
+  const ControlDef& def() const { return *def_; }
+  const std::string& name() const { return def_->name; }
+  ControlKind kind() const { return def_->kind; }
+  int number() const { return number_; }
+
+  // Run-time properties.
+  std::string text;        // caption, or the shown text of a data control
+  bool hidden = false;
+  bool disabled = false;
+  bool required = false;
+  bool readOnly = false;
+  bool hideLock = false;     // hidden by access rights: stays hidden
+  bool disableLock = false;  // disabled by access rights: stays disabled
+  int selected = 0;          // sheet: tab (1-based); drop list: item; check: 1 on; option: radio
+  std::string from;          // drop-list items
+  Value* variable = nullptr; // the bound variable, or nullptr
+  ListModel* list = nullptr;
+  int parent = 0;            // number of the containing control, 0 at top level
+  bool dirty = false;        // changed since the last display, not yet copied to its variable
+  int tabIndex = 0;          // tabs: position within their sheet (1-based)
+
+  bool isData() const;  // entries, text boxes, spins, drop lists, combos, checks, options
+  bool takesFocus() const;
+  Picture picture() const { return Picture::parse(def_->picture); }
+
+private:
+  const ControlDef* def_;
+  int number_;
+};
+
+class Window {
+public:
+  // Binds each control to the variable its definition names, through `resolve`.
+  using Resolver = std::function<Value*(const std::string& name)>;
+  Window(const WindowDef& def, Resolver resolve);
+  ~Window();
+
+  const WindowDef& definition() const { return *def_; }
+  int count() const { return static_cast<int>(controls_.size()); }
+  Control& control(int number);  // 1-based; asserts
+  Control* find(std::string_view name);  // case-insensitive; nullptr when absent
+  int number(std::string_view name);     // 0 when absent
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+  // Properties (0 = no control: ignored). Rights locks win: a hide-locked control stays hidden,
+  // a disable-locked one stays disabled.
+  void hide(int c);
+  void unhide(int c);
+  void disable(int c);
+  void enable(int c);
+  void lockHidden(int c);    // by access rights
+  void lockDisabled(int c);  // by access rights
+  void setRequired(int c, bool on);
+  void setReadOnly(int c, bool on);
+  void setText(int c, std::string text);  // caption or title-like text
+  void setFrom(int c, std::string items);
+  void setChoice(int c, int choice);      // tab, drop-list item, radio
+  int choice(int c);
+  void attachList(int c, ListModel* model);
+  bool visible(int c) const;  // effective: it and every container shown
+  bool usable(int c) const;   // visible and effectively enabled
+  // Every control of a container, directly or through nested containers.
+  std::vector<int> children(int container) const;
+
+  std::string title;
+  std::string status[4];  // status-bar zones
+  int x = 0, y = 0, w = 0, h = 0;
+
+  // Values.
+  void display(int c = 0);  // control(s) from their variables (0: all)
+  void update(int c = 0);   // dirty control(s) into their variables (0: all)
+
+  // Focus.
+  int focus() const { return focus_; }
+  void select(int c);  // focus to c, or to the next control that takes focus in window order
+
+  // Keys that produce alert-key events.
+  void alert(int keycode);
+  bool alerted(int keycode) const;
+
+  // Events.
+  void post(Event e);
+  // The next event: posted events first, else the user's next action through `display`.
+  Event nextEvent(Display& display);
+  const Event& current() const { return current_; }
+  int event() const;  // kinds as numbers for tests; prefer current()
+
+  bool opened = false;
+  bool closing = false;
+
+  // Applies a user action: checks the input against the control and its picture, sets the
+  // control and its variable, and queues the resulting event. Returns false with a Spanish
+  // message in `error` when the input is refused (nothing is changed then).
+  bool apply(const UserAction& a, std::string& error);
+
+private:
+  bool applyType(Control& c, const std::string& typed, std::string& error);
+  void showValue(Control& c);
+
+  const WindowDef* def_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::deque<Event> posted_;
+  Event current_;
+  std::vector<int> alerts_;
+  int focus_ = 0;
+};
+
+}  // namespace kopa

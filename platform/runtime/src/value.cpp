@@ -1,0 +1,246 @@
+#include <kopa/rt/value.h>
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace kopa {
+
+int FieldSpec::capacity() const {
+  if (type == FieldType::CString) return size > 0 ? size - 1 : 0;
+  if (type == FieldType::String) return size;
+  return 0;
+}
+
+FieldSpec cstring(int n) { return {FieldType::CString, n, 0}; }
+FieldSpec fixedString(int n) { return {FieldType::String, n, 0}; }
+FieldSpec byteField() { return {FieldType::Byte, 1, 0}; }
+FieldSpec shortField() { return {FieldType::Short, 2, 0}; }
+FieldSpec longField() { return {FieldType::Long, 4, 0}; }
+FieldSpec realField(int decimals) { return {FieldType::Real, 8, decimals}; }
+FieldSpec dateField() { return {FieldType::Date, 4, 0}; }
+FieldSpec timeField() { return {FieldType::Time, 4, 0}; }
+
+namespace {
+
+// Whole numbers wrap to the width of their type, as the runtime's integer types do.
+int64_t wrap(FieldType t, int64_t v) {
+  switch (t) {
+    case FieldType::Byte: return static_cast<uint8_t>(v);
+    case FieldType::Short: return static_cast<int16_t>(v);
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: return static_cast<int32_t>(v);
+    default: return v;
+  }
+}
+
+int64_t roundToInteger(double d) {
+  if (!std::isfinite(d)) return 0;
+  if (d > 9.2e18 || d < -9.2e18) return 0;
+  return static_cast<int64_t>(std::llround(d));
+}
+
+}  // namespace
+
+size_t textLength(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string cutText(std::string_view s, size_t chars) {
+  size_t n = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) != 0x80) {
+      if (n == chars) return std::string(s.substr(0, i));
+      ++n;
+    }
+  }
+  return std::string(s);
+}
+
+std::string clip(std::string_view s) {
+  size_t end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  return std::string(s.substr(0, end));
+}
+
+namespace {
+// Upper-cases the two-byte UTF-8 Latin-1 letters (á é í ó ú ñ ü ...), besides ASCII.
+void upperInto(std::string& out, std::string_view s, bool onlyFirstOfWord) {
+  bool atWordStart = true;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    bool doUpper = !onlyFirstOfWord || atWordStart;
+    if (c == 0xC3 && i + 1 < s.size()) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if (doUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) d -= 0x20;
+      else if (onlyFirstOfWord && !atWordStart && d >= 0x80 && d <= 0x9E && d != 0x97) d += 0x20;
+      out += static_cast<char>(c);
+      out += static_cast<char>(d);
+      ++i;
+      atWordStart = false;
+      continue;
+    }
+    if (c >= 'a' && c <= 'z' && doUpper) c = static_cast<unsigned char>(c - 32);
+    else if (onlyFirstOfWord && !atWordStart && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    out += static_cast<char>(c);
+    atWordStart = (c == ' ' || c == '-' || c == '.' || c == ',' || c == '\t');
+  }
+}
+}  // namespace
+
+std::string upper(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  upperInto(out, s, false);
+  return out;
+}
+
+std::string capitalise(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  upperInto(out, s, true);
+  return out;
+}
+
+bool sameText(std::string_view a, std::string_view b) { return clip(a) == clip(b); }
+bool sameTextNoCase(std::string_view a, std::string_view b) { return upper(clip(a)) == upper(clip(b)); }
+
+double readNumber(std::string_view s, bool* ok) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  std::string t(s.substr(b, e - b));
+  if (ok) *ok = false;
+  if (t.empty()) return 0;
+  // Digits, an optional sign and one decimal point; nothing else.
+  size_t i = 0;
+  if (t[i] == '-' || t[i] == '+') ++i;
+  bool digits = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') digits = true;
+    else if (t[i] == '.' && !point) point = true;
+    else return 0;
+  }
+  if (!digits) return 0;
+  if (ok) *ok = true;
+  return std::strtod(t.c_str(), nullptr);
+}
+
+std::string numberText(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 9e15) {
+    return std::to_string(static_cast<int64_t>(v));
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10f", v);
+  std::string s(buf);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string Value::str() const {
+  if (spec_.isText()) return text_;
+  if (spec_.type == FieldType::Real) return numberText(real_);
+  return std::to_string(int_);
+}
+
+std::string Value::clipped() const { return spec_.isText() ? clip(text_) : str(); }
+
+int64_t Value::integer() const {
+  if (spec_.isText()) return roundToInteger(readNumber(text_));
+  if (spec_.type == FieldType::Real) return roundToInteger(real_);
+  return int_;
+}
+
+double Value::real() const {
+  if (spec_.isText()) return readNumber(text_);
+  if (spec_.type == FieldType::Real) return real_;
+  return static_cast<double>(int_);
+}
+
+bool Value::blank() const {
+  if (spec_.isText()) return clip(text_).empty();
+  if (spec_.type == FieldType::Real) return real_ == 0;
+  return int_ == 0;
+}
+
+Value& Value::operator=(std::string_view text) {
+  if (spec_.isText()) {
+    // A NUL ends a text, as in the records' character fields.
+    auto nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    text_ = cutText(text, static_cast<size_t>(spec_.capacity()));
+    if (spec_.type == FieldType::String) text_ = clip(text_);
+    return *this;
+  }
+  double d = readNumber(text);
+  if (spec_.type == FieldType::Real) real_ = d;
+  else int_ = wrap(spec_.type, roundToInteger(d));
+  return *this;
+}
+
+Value& Value::operator=(int64_t number) {
+  if (spec_.isText()) return *this = std::string_view(std::to_string(number));
+  if (spec_.type == FieldType::Real) real_ = static_cast<double>(number);
+  else int_ = wrap(spec_.type, number);
+  return *this;
+}
+
+Value& Value::operator=(double number) {
+  if (spec_.isText()) return *this = std::string_view(numberText(number));
+  if (spec_.type == FieldType::Real) real_ = number;
+  else int_ = wrap(spec_.type, static_cast<int64_t>(std::trunc(number)));
+  return *this;
+}
+
+Value& Value::assign(const Value& other) {
+  if (this == &other) return *this;
+  if (other.spec_.isText()) return *this = std::string_view(other.text_);
+  if (other.spec_.type == FieldType::Real) return *this = other.real_;
+  return *this = other.int_;
+}
+
+void Value::clear() {
+  text_.clear();
+  int_ = 0;
+  real_ = 0;
+}
+
+void Value::clearLowest() {
+  clear();
+  switch (spec_.type) {
+    case FieldType::Byte: int_ = 0; break;
+    case FieldType::Short: int_ = std::numeric_limits<int16_t>::min(); break;
+    case FieldType::Long: int_ = std::numeric_limits<int32_t>::min(); break;
+    case FieldType::Real: real_ = -std::numeric_limits<double>::max(); break;
+    default: break;
+  }
+}
+
+int Value::compare(const Value& other) const {
+  if (spec_.isText() && other.spec_.isText()) {
+    auto a = clip(text_), b = clip(other.text_);
+    return a < b ? -1 : (a > b ? 1 : 0);
+  }
+  double a = real(), b = other.real();
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+bool Value::operator==(const Value& other) const { return compare(other) == 0; }
+bool Value::operator==(std::string_view text) const {
+  if (spec_.isText()) return clip(text_) == clip(text);
+  return real() == readNumber(text);
+}
+bool Value::operator==(int64_t number) const {
+  if (spec_.type == FieldType::Real) return real_ == static_cast<double>(number);
+  return integer() == number;
+}
+
+}  // namespace kopa
