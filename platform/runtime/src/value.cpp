@@ -43,6 +43,13 @@ int64_t roundToInteger(double d) {
   return static_cast<int64_t>(std::llround(d));
 }
 
+// Storing a real in a whole-number field drops the fraction; out of range reads 0.
+int64_t truncateToInteger(double d) {
+  if (!std::isfinite(d)) return 0;
+  if (d > 9.2e18 || d < -9.2e18) return 0;
+  return static_cast<int64_t>(std::trunc(d));
+}
+
 }  // namespace
 
 size_t textLength(std::string_view s) {
@@ -146,6 +153,11 @@ std::string numberText(double v) {
 }
 
 std::string Value::str() const {
+  if (spec_.type == FieldType::String) {
+    // Held clipped; a STRING always shows its full width of blanks.
+    size_t have = textLength(text_), want = static_cast<size_t>(spec_.capacity());
+    return have < want ? text_ + std::string(want - have, ' ') : text_;
+  }
   if (spec_.isText()) return text_;
   if (spec_.type == FieldType::Real) return numberText(real_);
   return std::to_string(int_);
@@ -180,10 +192,7 @@ Value& Value::operator=(std::string_view text) {
     if (spec_.type == FieldType::String) text_ = clip(text_);
     return *this;
   }
-  double d = readNumber(text);
-  if (spec_.type == FieldType::Real) real_ = d;
-  else int_ = wrap(spec_.type, roundToInteger(d));
-  return *this;
+  return *this = readNumber(text);
 }
 
 Value& Value::operator=(int64_t number) {
@@ -196,7 +205,7 @@ Value& Value::operator=(int64_t number) {
 Value& Value::operator=(double number) {
   if (spec_.isText()) return *this = std::string_view(numberText(number));
   if (spec_.type == FieldType::Real) real_ = number;
-  else int_ = wrap(spec_.type, static_cast<int64_t>(std::trunc(number)));
+  else int_ = wrap(spec_.type, truncateToInteger(number));
   return *this;
 }
 
@@ -239,8 +248,9 @@ bool Value::operator==(std::string_view text) const {
   return real() == readNumber(text);
 }
 bool Value::operator==(int64_t number) const {
-  if (spec_.type == FieldType::Real) return real_ == static_cast<double>(number);
-  return integer() == number;
+  // Texts and reals compare by their full value: "12.5" is not 13.
+  if (!spec_.isInteger()) return real() == static_cast<double>(number);
+  return int_ == number;
 }
 
 }  // namespace kopa

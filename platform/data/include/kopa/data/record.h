@@ -30,10 +30,16 @@ public:
   void setPosition(std::optional<std::vector<std::string>> p) { position_ = std::move(p); }
   std::vector<std::string> primaryKeyValues() const;
 
+  // Set by a list that primes a new record with its range before the insert form runs, so the
+  // form keeps those fields instead of clearing the buffer.
+  bool primedByCaller() const { return primedByCaller_; }
+  void setPrimedByCaller(bool on) { primedByCaller_ = on; }
+
 private:
   const TableDecl* table_;
   std::vector<Value> values_;
   std::optional<std::vector<std::string>> position_;
+  bool primedByCaller_ = false;
 };
 
 // The calling thread's buffer of a table or alias ("TRF", "A_IPF").
@@ -41,5 +47,7 @@ Record& buffer(std::string_view code);
 // A field of the calling thread's buffers by qualified name ("TRF:COMPANIA").
 Value& field(std::string_view qualifiedName);
 Value* findField(std::string_view qualifiedName);  // nullptr when no such table or field
+// Clears every buffer the calling thread has used (tests, sign-off).
+void clearThreadBuffers();
 
 }  // namespace kopa

@@ -123,6 +123,7 @@ public:
   // The next event: posted events first, else the user's next action through `display`.
   Event nextEvent(Display& display);
   const Event& current() const { return current_; }
+  void setCurrent(Event e) { current_ = e; }  // the class library's completion pass
   int event() const;  // kinds as numbers for tests; prefer current()
 
   bool opened = false;

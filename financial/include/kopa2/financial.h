@@ -1,0 +1,14 @@
+#pragma once
+// The window procedures of the financial catalogue.
+#include <string>
+#include <vector>
+
+namespace kopa2 {
+
+using Args = std::vector<std::string>;
+
+void FrmTRF_(const Args& args);  // KOPA2:FRMTRF
+
+void registerFinancialProcedures();
+
+}  // namespace kopa2

@@ -1,0 +1,12 @@
+// The financial catalogue's window procedures, by exported name.
+#include <kopa/procedures.h>
+#include <kopa2/financial.h>
+
+namespace kopa2 {
+
+void registerFinancialProcedures() {
+  const std::string group = "Catálogo financiero";
+  kopa::registerProcedure({"KOPA2:FRMTRF", "Kopa2:FrmTRF", "Registro de Transacciones Financieras", group, FrmTRF_});
+}
+
+}  // namespace kopa2

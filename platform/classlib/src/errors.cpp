@@ -1,0 +1,80 @@
+#include <kopa/cl/errors.h>
+
+#include <atomic>
+
+namespace kopa {
+
+namespace {
+thread_local std::unique_ptr<ErrorStatusClass> threadStatus;
+
+ErrorClass& ownErrors() {
+  static ErrorClass e;
+  return e;
+}
+std::atomic<ErrorClass*> current{nullptr};
+
+std::string caption() {
+  auto name = threadErrorStatus().procedureName;
+  return name.empty() ? "KOPA2" : "KOPA2 - " + name;
+}
+}  // namespace
+
+ErrorStatusClass& threadErrorStatus() {
+  if (!threadStatus) threadStatus = std::make_unique<ErrorStatusClass>();
+  return *threadStatus;
+}
+
+void ErrorClass::Init() { threadErrorStatus(); }
+
+void ErrorClass::SetProcedureName(const std::string& name) { threadErrorStatus().procedureName = name; }
+
+std::string ErrorClass::procedureName() const { return threadErrorStatus().procedureName; }
+
+std::string ErrorClass::text(Msg msg, const std::string& detail) {
+  switch (msg) {
+    case InsertIllegal: return "Este procedimiento no permite insertar registros.";
+    case AddFailed: return "No se pudo agregar el registro.|" + detail;
+    case PutFailed: return "No se pudo guardar el registro.|" + detail;
+    case DeleteFailed: return "No se pudo borrar el registro.|" + detail;
+    case DuplicateKey: return "Ya existe un registro con esa llave.|" + detail;
+    case FieldRequired: return "Debe dar un valor en " + detail + ".";
+    case CancelQuestion: return "Se perderán los cambios hechos al registro.|¿Desea cancelar?";
+    case DeleteQuestion: return "¿Desea borrar este registro" + (detail.empty() ? "" : " de " + detail) + "?";
+    case FetchFailed: return "No se pudo leer el registro.|" + detail;
+    case OpenFailed: return "No se pudo abrir la tabla.|" + detail;
+    case HasChildren: return "No se puede borrar ni cambiar la llave del registro.|" + detail;
+    case FieldInvalid: return "El valor de " + detail + " no es válido.";
+  }
+  return detail;
+}
+
+unsigned ErrorClass::Throw(Msg msg, const std::string& detail) {
+  return message(text(msg, detail), caption(), MessageIcon::Exclamation, ButtonOk, ButtonOk);
+}
+
+void ErrorClass::ThrowData(Msg msg, const TableDecl& table, const DataStatus& status) {
+  if (status.code == DataStatus::DuplicateKey) msg = DuplicateKey;
+  if (status.code == DataStatus::HasChildren) msg = HasChildren;
+  std::string detail = status.message.empty() ? table.description : status.message;
+  Throw(msg, detail);
+}
+
+bool ErrorClass::ConfirmCancel() {
+  return message(text(CancelQuestion, ""), caption(), MessageIcon::Question, ButtonYes | ButtonNo,
+                 ButtonNo) == ButtonYes;
+}
+
+bool ErrorClass::ConfirmDelete(const TableDecl& table) {
+  return message(text(DeleteQuestion, table.description), caption(), MessageIcon::Question,
+                 ButtonYes | ButtonNo, ButtonNo) == ButtonYes;
+}
+
+ErrorClass& ModuleErrors() {
+  ErrorClass* e = current.load();
+  return e ? *e : ownErrors();
+}
+
+ErrorClass* currentErrors() { return current.load(); }
+void setCurrentErrors(ErrorClass* errors) { current.store(errors); }
+
+}  // namespace kopa

@@ -1,0 +1,136 @@
+#include <kopa/cl/ini.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kopa {
+
+namespace fs = std::filesystem;
+
+std::string INIClass::settingsFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/kopa2";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/kopa2";
+  return ".";
+}
+
+void INIClass::Init(const std::string& fileName) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // KOPA2_INI moves the file; otherwise it lives in the user's settings folder.
+  if (const char* env = std::getenv("KOPA2_INI"); env && *env) path_ = env;
+  else path_ = settingsFolder() + "/" + fileName;
+  sections_.clear();
+  loaded_ = false;
+}
+
+void INIClass::Kill() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  sections_.clear();
+  loaded_ = false;
+}
+
+void INIClass::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  std::ifstream in(path_);
+  std::string line, section;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      section = line.substr(1, line.size() - 2);
+      continue;
+    }
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    sections_[section][line.substr(0, eq)] = line.substr(eq + 1);
+  }
+}
+
+void INIClass::save() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  fs::create_directories(fs::path(path_).parent_path(), ec);
+  // Written aside and renamed, so a crash never leaves half a file.
+  std::string tmp = path_ + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    for (auto& [name, keys] : sections_) {
+      out << '[' << name << "]\n";
+      for (auto& [k, v] : keys) out << k << '=' << v << '\n';
+    }
+  }
+  fs::rename(tmp, path_, ec);
+}
+
+std::string INIClass::value(const std::string& section, const std::string& key) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  load();
+  auto s = sections_.find(section);
+  if (s == sections_.end()) return "";
+  auto k = s->second.find(key);
+  return k == s->second.end() ? "" : k->second;
+}
+
+void INIClass::setValue(const std::string& section, const std::string& key, const std::string& value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  load();
+  sections_[section][key] = value;
+  save();
+}
+
+bool INIClass::hasSection(const std::string& section) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  load();
+  return sections_.count(section) > 0;
+}
+
+void INIClass::Fetch(const std::string& procedure, Window& window) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  load();
+  auto s = sections_.find(procedure);
+  if (s == sections_.end()) return;
+  auto read = [&](const char* key, int& into) {
+    auto k = s->second.find(key);
+    if (k != s->second.end()) into = std::atoi(k->second.c_str());
+  };
+  read("X", window.x);
+  read("Y", window.y);
+  if (window.definition().resizable) {
+    read("Width", window.w);
+    read("Height", window.h);
+  }
+}
+
+void INIClass::Update(const std::string& procedure, Window& window) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  load();
+  auto& s = sections_[procedure];
+  s["X"] = std::to_string(window.x);
+  s["Y"] = std::to_string(window.y);
+  if (window.definition().resizable) {
+    s["Width"] = std::to_string(window.w);
+    s["Height"] = std::to_string(window.h);
+  }
+  save();
+}
+
+namespace {
+std::atomic<INIClass*> currentStore{nullptr};
+}
+
+INIClass& ModuleSettings() {
+  INIClass* s = currentStore.load();
+  if (s) return *s;
+  static INIClass fallback;
+  static std::once_flag once;
+  std::call_once(once, [] { fallback.Init("KOPA2.INI"); });
+  return fallback;
+}
+
+INIClass* currentSettings() { return currentStore.load(); }
+void setCurrentSettings(INIClass* settings) { currentStore.store(settings); }
+
+}  // namespace kopa

@@ -1,0 +1,244 @@
+#include <kopa/rt/date.h>
+#include <kopa/rt/scripted_display.h>
+
+#include <algorithm>
+
+namespace kopa {
+
+namespace {
+// Ends a procedure that keeps its windows open after the driver has gone.
+struct ScriptAbandoned {};
+constexpr int kCloseAttempts = 50;
+}  // namespace
+
+ScriptedDisplay::ScriptedDisplay() = default;
+
+ScriptedDisplay::~ScriptedDisplay() {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    closingAll_ = true;
+    cv_.notify_all();
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void ScriptedDisplay::start(std::function<void()> procedure) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (running_) throw ScriptError("Ya hay un procedimiento en curso");
+  if (thread_.joinable()) {
+    lock.unlock();
+    thread_.join();
+    lock.lock();
+  }
+  running_ = true;
+  failure_.clear();
+  thread_ = std::thread([this, procedure = std::move(procedure)] {
+    setThreadDisplay(this);
+    try {
+      procedure();
+    } catch (const ScriptAbandoned&) {
+    } catch (const std::exception& e) {
+      std::lock_guard<std::mutex> g(mutex_);
+      failure_ = e.what();
+    }
+    setThreadDisplay(nullptr);
+    std::lock_guard<std::mutex> g(mutex_);
+    running_ = false;
+    waiting_ = false;
+    windows_.clear();
+    cv_.notify_all();
+  });
+  waitIdle(lock);
+}
+
+void ScriptedDisplay::waitIdle(std::unique_lock<std::mutex>& lock) {
+  cv_.wait(lock, [this] { return !hasAction_ && !task_ && (waiting_ || !running_); });
+  if (!failure_.empty()) {
+    std::string f = failure_;
+    failure_.clear();
+    throw ScriptError("El procedimiento terminó con un error: " + f);
+  }
+}
+
+void ScriptedDisplay::onProcedureThread(const std::function<void()>& fn) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!running_ || !waiting_) throw ScriptError("No hay una ventana esperando");
+  task_ = fn;
+  cv_.notify_all();
+  waitIdle(lock);
+}
+
+bool ScriptedDisplay::finished() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !running_;
+}
+
+void ScriptedDisplay::waitFinished() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  cv_.wait(lock, [this] { return !running_; });
+  lock.unlock();
+  if (thread_.joinable()) thread_.join();
+}
+
+Control& ScriptedDisplay::usableControl(const std::string& name) {
+  Window* w = top();
+  if (!w) throw ScriptError("No hay ninguna ventana abierta");
+  Control* c = w->find(name);
+  if (!c) throw ScriptError("La ventana no tiene el control " + name);
+  return *c;
+}
+
+void ScriptedDisplay::act(UserAction a) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!running_ || !waiting_) throw ScriptError("No hay ninguna ventana abierta");
+  action_ = std::move(a);
+  hasAction_ = true;
+  cv_.notify_all();
+  waitIdle(lock);
+}
+
+void ScriptedDisplay::type(const std::string& control, const std::string& text) {
+  Control& c = usableControl(control);
+  act({UserAction::Kind::Type, c.number(), text, 0});
+}
+
+void ScriptedDisplay::press(const std::string& control) {
+  Control& c = usableControl(control);
+  act({UserAction::Kind::Press, c.number(), "", 0});
+}
+
+void ScriptedDisplay::tab(const std::string& sheet, int number) {
+  Control& c = usableControl(sheet);
+  act({UserAction::Kind::Tab, c.number(), "", number});
+}
+
+void ScriptedDisplay::row(const std::string& list, int number) {
+  Control& c = usableControl(list);
+  act({UserAction::Kind::Row, c.number(), "", number});
+}
+
+void ScriptedDisplay::key(int keycode, const std::string& control) {
+  int n = control.empty() ? 0 : usableControl(control).number();
+  act({UserAction::Kind::Key, n, "", keycode});
+}
+
+void ScriptedDisplay::close() { act({UserAction::Kind::Close, 0, "", 0}); }
+
+void ScriptedDisplay::answer(unsigned button) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  answers_.push_back(button);
+}
+
+Window* ScriptedDisplay::top() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!running_ || !waiting_ || windows_.empty()) return nullptr;
+  return windows_.back();
+}
+
+std::vector<Window*> ScriptedDisplay::windows() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return windows_;
+}
+
+std::string ScriptedDisplay::lastMessage() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return messages_.empty() ? std::string() : messages_.back().request.text;
+}
+
+void ScriptedDisplay::opened(Window& window) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  windows_.push_back(&window);
+}
+
+void ScriptedDisplay::closed(Window& window) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
+}
+
+UserAction ScriptedDisplay::nextAction(Window& window) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  // The waiting window is the top one, even when it was never shown through opened().
+  if (windows_.empty() || windows_.back() != &window) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
+    windows_.push_back(&window);
+  }
+  int closes = 0;
+  for (;;) {
+    waiting_ = true;
+    cv_.notify_all();
+    cv_.wait(lock, [this] { return hasAction_ || task_ || closingAll_; });
+    if (task_) {
+      auto fn = std::move(task_);
+      lock.unlock();
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        lock.lock();
+        failure_ = e.what();
+        task_ = nullptr;
+        continue;
+      }
+      lock.lock();
+      task_ = nullptr;
+      continue;
+    }
+    if (hasAction_) {
+      hasAction_ = false;
+      waiting_ = false;
+      return action_;
+    }
+    // The driver is gone: close every window, then give up on one that will not close.
+    waiting_ = false;
+    if (++closes > kCloseAttempts) throw ScriptAbandoned{};
+    return {UserAction::Kind::Close, 0, "", 0};
+  }
+}
+
+unsigned ScriptedDisplay::message(const MessageRequest& request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ShownMessage m;
+  m.request = request;
+  if (!answers_.empty()) {
+    m.answer = answers_.front();
+    answers_.pop_front();
+    m.answered = true;
+  } else {
+    m.answer = request.defaultButton;
+    if (!m.answer) {
+      for (unsigned b = 1; b <= ButtonHelp; b <<= 1)
+        if (request.buttons & b) { m.answer = b; break; }
+    }
+  }
+  messages_.push_back(m);
+  return m.answer;
+}
+
+void ScriptedDisplay::stop(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ShownMessage m;
+  m.request.text = text;
+  m.isStop = true;
+  if (!answers_.empty()) {
+    m.answer = answers_.front();
+    answers_.pop_front();
+    m.answered = true;
+  }
+  messages_.push_back(m);
+}
+
+void ScriptedDisplay::setClipboard(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  clipboard_ = text;
+}
+
+std::string ScriptedDisplay::clipboard() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return clipboard_;
+}
+
+int64_t ScriptedDisplay::today() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return today_ ? today_ : systemToday();
+}
+
+}  // namespace kopa

@@ -1,0 +1,117 @@
+#pragma once
+// The frame every window procedure runs in: the procedure body, the request and response
+// protocol, view mode, the access-rights checks, the window-position memory and the naming of
+// the procedure towards the error manager. A procedure configures it and adds its own steps at
+// the hook points.
+#include <kopa/cl/window_manager.h>
+#include <kopa/data/globals.h>
+#include <kopa/waq55.h>
+#include <kopa2/locals.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kopa2 {
+
+using kopa::StepAbort;
+using kopa::StepGoOn;
+using kopa::StepStop;
+
+// A table the window opens in Init and closes in Kill, through its relation manager.
+struct OpenedTable {
+  std::string code;
+  bool openRelated = false;
+};
+
+class ProcedureWindow : public kopa::WindowManager {
+public:
+  ProcedureWindow(std::string name, std::string windowId);
+  ~ProcedureWindow() override;
+
+  // The procedure body: first-time steps, locals cleared, window opened from its definition,
+  // Run, and GLOBALRESPONSE := its result.
+  void runBody(const std::vector<std::string>& args = {});
+
+  const std::string& name() const { return name_; }
+  const std::string& windowId() const { return windowId_; }
+  kopa::Window& win() { return *window_; }
+  int ctl(std::string_view controlName);  // the control's number in this window (0: none)
+
+  // Frame operations (Part of every procedure).
+  int Init() override = 0;
+  int Kill() override;
+  int Run(int number, int request) override;
+  int TakeWindowEvent() override;
+
+  // Locals of the call.
+  uint8_t rightsByte = 0;
+  kopa::waq55::Rights rights;  // the flags read with the procedure check
+  std::vector<kopa::waq55::ControlName> WAQQUEUECTL;
+  std::vector<kopa::waq55::FieldName> WAQQUEUECMP;
+  std::string SCCNOEJEC, SCCVER;
+  std::string workText;  // Alt+F11
+  Locals locals;
+  std::vector<std::string> args;
+
+protected:
+  // Configuration, set by the procedure's constructor.
+  std::vector<OpenedTable> tables;                // opened in Init, closed in Kill
+  std::vector<std::string> rightsControls;        // listed controls, in window order
+  std::map<int, std::string> procedures;          // Run(number, ...) -> exported name
+
+  // Hook points.
+  virtual void firstRunOnThread() {}  // body step 1
+  virtual void openingSteps() {}      // Init step 11: after the window opens
+  virtual void cleanUp() {}           // Kill: globals cleared when the window closes
+
+  // Shared steps of Init and Kill.
+  bool checkProcedure();      // Init step 6; false: refused
+  void openTables();
+  void closeTables();
+  void applyControlRights();  // per-control rights pass
+  void restorePosition();
+  int firstTabField();        // the first control inside the first tab (forms)
+
+  kopa::Value* resolve(const std::string& name);
+
+private:
+  int takeAltF11();
+  int takeAltF12(int baseResult);
+
+  std::string name_;
+  std::string windowId_;
+  std::unique_ptr<kopa::Window> window_;
+  std::vector<kopa::RelationManager*> opened_;
+};
+
+// A form on one record of its primary table.
+class FormWindow : public ProcedureWindow {
+public:
+  FormWindow(std::string name, std::string windowId, std::string primaryTable);
+
+  int Init() override;
+  int TakeAccepted() override;
+
+protected:
+  void firstRunOnThread() override;
+  // Controls paired with the number of their field for the history key.
+  std::vector<std::pair<std::string, int>> historyFields;
+  int historyKey = kopa::CtrlQuote;
+  std::string primaryTable;
+  kopa::Record& record();  // the primary table's buffer
+  bool viewMode() const { return REQUEST == kopa::ViewRequest && !BATCHPROCESSING; }
+
+private:
+  kopa::Record& historyCopy();
+};
+
+// Runs a window procedure class as a procedure body.
+template <class W>
+void runProcedure(const std::vector<std::string>& args) {
+  W window;
+  window.runBody(args);
+}
+
+}  // namespace kopa2

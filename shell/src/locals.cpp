@@ -1,0 +1,29 @@
+#include <kopa2/locals.h>
+
+#include <cassert>
+
+namespace kopa2 {
+
+kopa::Value& Locals::declare(std::string name, kopa::FieldSpec spec) {
+  if (auto* v = find(name)) return *v;
+  values_.push_back({std::move(name), std::make_unique<kopa::Value>(spec)});
+  return *values_.back().second;
+}
+
+kopa::Value* Locals::find(std::string_view name) {
+  for (auto& [n, v] : values_)
+    if (kopa::sameTextNoCase(n, name)) return v.get();
+  return nullptr;
+}
+
+kopa::Value& Locals::operator[](std::string_view name) {
+  auto* v = find(name);
+  assert(v && "local not declared");
+  return *v;
+}
+
+void Locals::clear() {
+  for (auto& [n, v] : values_) v->clear();
+}
+
+}  // namespace kopa2

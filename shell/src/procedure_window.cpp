@@ -1,0 +1,217 @@
+#include <kopa2/procedure_window.h>
+
+#include <kopa/cl/ini.h>
+#include <kopa/procedures.h>
+#include <kopa/rt/window_def.h>
+
+#include <cassert>
+#include <set>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+thread_local std::set<std::string> proceduresRunOnThread;
+}
+
+ProcedureWindow::ProcedureWindow(std::string name, std::string windowId)
+    : name_(std::move(name)), windowId_(std::move(windowId)) {}
+
+ProcedureWindow::~ProcedureWindow() = default;
+
+Value* ProcedureWindow::resolve(const std::string& n) {
+  if (Value* v = locals.find(n)) return v;
+  return findField(n);
+}
+
+int ProcedureWindow::ctl(std::string_view controlName) { return window_ ? window_->number(controlName) : 0; }
+
+void ProcedureWindow::runBody(const std::vector<std::string>& callArgs) {
+  args = callArgs;
+  // 1. First time on this thread.
+  if (proceduresRunOnThread.insert(name_).second) firstRunOnThread();
+  // 2. Locals start empty.
+  locals.clear();
+  workText.clear();
+  rightsByte = 0;
+  WAQQUEUECTL.clear();
+  WAQQUEUECMP.clear();
+  // 3. The window from the procedure's own definition, bound to fields and locals.
+  const WindowDef* def = findWindowDefinition(windowId_);
+  assert(def && "the procedure's window definition is not registered");
+  window_ = std::make_unique<Window>(*def, [this](const std::string& n) { return resolve(n); });
+  setWindow(window_.get());
+  // 5. Run: Init, the event loop, Kill.
+  uint8_t response = static_cast<uint8_t>(WindowManager::Run());
+  GLOBALRESPONSE() = response;
+  // 6. The window goes with this object.
+}
+
+bool ProcedureWindow::checkProcedure() {
+  waq::PROCESO().set(name_);
+  rights = waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), name_);
+  if (!rights.allowed) return false;
+  rightsByte = static_cast<uint8_t>(rights.add + rights.change + rights.remove + rights.viewOnly);
+  return true;
+}
+
+void ProcedureWindow::openTables() {
+  for (auto& t : tables) {
+    RelationManager& r = Relate(t.code);
+    r.SetOpenRelated(t.openRelated);
+    r.Open();
+    opened_.push_back(&r);
+  }
+  FILESOPENED = true;
+}
+
+void ProcedureWindow::closeTables() {
+  for (auto* r : opened_) r->Close();
+  opened_.clear();
+}
+
+void ProcedureWindow::restorePosition() { ModuleSettings().Fetch(name_, *window_); }
+
+int ProcedureWindow::firstTabField() {
+  for (int n = 1; n <= window_->count(); ++n) {
+    if (window_->control(n).kind() != ControlKind::Tab) continue;
+    return n < window_->count() ? n + 1 : n;
+  }
+  return 1;
+}
+
+void ProcedureWindow::applyControlRights() {
+  WAQQUEUECTL.clear();
+  std::string app = waq::APLICACION().get();
+  bool rulesOn = readNumber(waq55::LEERSPR(app, name_)) == 1;
+  for (const auto& controlName : rightsControls) {
+    WAQQUEUECTL.push_back({controlName});
+    if (!rulesOn) continue;
+    std::string answer = waq55::LEERSCC(app, name_, controlName, waq::GRUPO().get());
+    SCCNOEJEC = answer.size() > 0 ? answer.substr(0, 1) : " ";
+    SCCVER = answer.size() > 1 ? answer.substr(1, 1) : " ";
+    int c = ctl(controlName);
+    if (SCCNOEJEC == "1") {
+      if (upper(SCCVER) == "D") window_->lockDisabled(c);
+      else window_->lockHidden(c);
+    } else if (SCCNOEJEC == "2" && REQUEST == ChangeRequest && !clip(upper(SCCVER)).empty()) {
+      window_->lockDisabled(c);
+    }
+  }
+}
+
+int ProcedureWindow::Kill() {
+  if (WindowManager::Kill() != 0) return 1;
+  if (FILESOPENED) closeTables();
+  if (OPENED) ModuleSettings().Update(name_, *window_);
+  cleanUp();
+  ModuleErrors().SetProcedureName();
+  return 0;
+}
+
+int ProcedureWindow::Run(int number, int request) {
+  int passed = rightsByte ? request : ViewRequest;
+  WindowManager::Run(number, passed);
+  if (REQUEST == ViewRequest) return CancelledResponse;
+  auto it = procedures.find(number);
+  if (it == procedures.end()) return GLOBALRESPONSE();
+  GLOBALREQUEST() = static_cast<uint8_t>(passed);
+  callProcedure(it->second);
+  return GLOBALRESPONSE();
+}
+
+int ProcedureWindow::TakeWindowEvent() {
+  int rc = WindowManager::TakeWindowEvent();
+  if (event().kind != EventKind::AlertKey) return rc;
+  if (keycode() == AltF11) return takeAltF11() == StepStop ? StepStop : rc;
+  if (keycode() == AltF12) return takeAltF12(rc);
+  return rc;
+}
+
+int ProcedureWindow::takeAltF11() {
+  workText = name_;
+  for (char& ch : workText)
+    if (ch == ':') ch = '_';
+  waq55::O_TRAERTF(clip(workText), waq::APLICACION().get(), "KOPA2", name_);
+  return StepGoOn;
+}
+
+int ProcedureWindow::takeAltF12(int baseResult) {
+  unsigned answer = message("Define Seguridad en KOPA2| para el Procedimiento :| ? " + name_,
+                            "KOPA2 VERSION " + clip(waq::CNFOPCION().get()), MessageIcon::Information,
+                            ButtonYes | ButtonCancel, ButtonCancel);
+  if (answer != ButtonYes) return StepStop;
+  waq::PROCESO().set(name_);
+  if (waq55::O_VERIFI(waq::USUARIO().get(), waq::APLICACION().get(), "WAQ045") == 0) return StepStop;
+  waq55::WAQ045(WAQQUEUECTL, WAQQUEUECMP);
+  return baseResult;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FormWindow::FormWindow(std::string name, std::string windowId, std::string primary)
+    : ProcedureWindow(std::move(name), std::move(windowId)), primaryTable(std::move(primary)) {}
+
+Record& FormWindow::record() { return buffer(primaryTable); }
+
+namespace {
+thread_local std::map<std::string, std::unique_ptr<Record>> historyCopies;
+}
+
+Record& FormWindow::historyCopy() {
+  auto& slot = historyCopies[name()];
+  if (!slot) slot = std::make_unique<Record>(buffer(primaryTable).table());
+  return *slot;
+}
+
+void FormWindow::firstRunOnThread() { historyCopy().clear(); }
+
+int FormWindow::Init() {
+  ModuleErrors().SetProcedureName(name());
+  REQUEST = GLOBALREQUEST();
+  if (int rc = WindowManager::Init(); rc != 0) return rc;
+  FIRSTFIELD = firstTabField();
+  ERRORS = &ModuleErrors();
+  GLOBALREQUEST() = 0;
+  GLOBALRESPONSE() = 0;
+  if (!checkProcedure()) return StepAbort;
+  HISTORYKEY = historyKey;
+  setHistoryCopy(&historyCopy());
+  AddUpdateFile(&Access(primaryTable));
+  for (auto& [controlName, fieldNumber] : historyFields) AddHistoryField(ctl(controlName), fieldNumber);
+  AddCloseControl(ctl("?Cancel"), CancelledResponse);
+  openTables();
+  PRIMARY = &Relate(primaryTable);
+  if (viewMode()) {
+    INSERTACTION = RecordAction::None;
+    CHANGEACTION = RecordAction::None;
+    DELETEACTION = RecordAction::None;
+    CANCELACTION = RecordAction::Cancel;
+    OKCONTROL = 0;
+  } else {
+    CHANGEACTION = RecordAction::Caller;
+    CANCELACTION = RecordAction::Cancel;
+    OKCONTROL = ctl("?OK");
+    if (PrimeUpdate() != 0) return StepStop;
+  }
+  Open();
+  openingSteps();
+  win().alert(AltF12);
+  applyControlRights();
+  win().alert(AltF11);
+  restorePosition();
+  SetAlerts();
+  return StepGoOn;
+}
+
+int FormWindow::TakeAccepted() {
+  int rc = ProcedureWindow::TakeAccepted();
+  if (accepted() && accepted() == ctl("?OK")) {
+    Update();
+    if (viewMode()) Post(EventKind::CloseWindow);
+  }
+  return rc;
+}
+
+}  // namespace kopa2

@@ -1,0 +1,20 @@
+#include <kopa2/financial.h>
+#include <kopa2/module.h>
+#include <kopa2/windows.h>
+
+#include <kopa/siblings.h>
+
+#include <mutex>
+
+namespace kopa2 {
+
+void registerProcedures() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    registerWindows();
+    registerFinancialProcedures();
+    kopa::registerSiblingProcedures();
+  });
+}
+
+}  // namespace kopa2
