@@ -3,10 +3,18 @@
 // as Argon2id hashes.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kopa::waq55 {
+
+// A refused administration request (blank code, empty password, unknown user, database refusal);
+// the text is Spanish and meant for the person who asked.
+class SecurityError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 // The check of a procedure together with its four flags, as one step that no other thread can
 // interleave: the WAQ:A_* globals are set and the same values returned.
@@ -29,14 +37,29 @@ struct ControlName { std::string NOMBRECONTROL; };
 struct FieldName { std::string NOMBRECAMPO, ARCHIVO; };
 void WAQ045(std::vector<ControlName>& controls, std::vector<FieldName>& fields);
 
+// What the stand-ins were last handed, for checks.
+struct TraertfCall { std::string workText, application, module, procedure; };
+std::vector<TraertfCall> traertfCalls();
+struct Waq045Call { std::vector<ControlName> controls; std::vector<FieldName> fields; };
+std::optional<Waq045Call> lastWaq045();
+void clearRecordedCalls();
+
 int64_t O_CALENDAR(int64_t seed);  // the seed when nothing is picked
 
 // The user list WAQ:QWAQSEG: code (30), protected credential (301), name (60), group (4).
-struct UserEntry { std::string entry; };
+// Widths count characters, not bytes; the accessors return each part without trailing blanks.
+struct UserEntry {
+  std::string entry;
+  static constexpr int kCodeWidth = 30, kCredentialWidth = 301, kNameWidth = 60, kGroupWidth = 4;
+  std::string code() const;
+  std::string credential() const;
+  std::string name() const;
+  std::string group() const;
+};
 void OQWAQSEG();
 std::vector<UserEntry>& QWAQSEG();
 
-// Administration and sign-on.
+// Administration and sign-on. The administration calls throw SecurityError when refused.
 std::string protect(const std::string& password);  // Argon2id, libsodium's string form
 bool matches(const std::string& stored, const std::string& password);
 // Checks the password and fills WAQ:USUARIO, WAQ:GRUPO, WAQ:APLICACION. False when refused.

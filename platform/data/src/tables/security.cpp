@@ -1,0 +1,42 @@
+// Tables of the security module: users, their rights per procedure, the per-control answers of a
+// group and the per-procedure switch of control rights.
+#include "declarations.h"
+
+namespace kopa {
+
+void declareSecurityTables(Catalog& catalog) {
+  catalog.add(TableBuilder("WAQU", "Usuarios de Seguridad")
+                  .field("USUARIO", cstring(31))
+                  .field("NOMBRE", cstring(61))
+                  .field("GRUPO", cstring(5))
+                  .field("CLAVE", cstring(301))  // Argon2id string, never the password
+                  .key("WAQULLAVE", {"USUARIO"})
+                  .build());
+
+  // PROCESO "*" stands for every procedure; a row of the procedure itself prevails over it.
+  catalog.add(TableBuilder("WAQD", "Derechos por Procedimiento")
+                  .field("USUARIO", cstring(31))
+                  .field("PROCESO", cstring(41))
+                  .field("A_ADI", byteField())
+                  .field("A_MOD", byteField())
+                  .field("A_BOR", byteField())
+                  .field("A_VERONLY", byteField())
+                  .key("WAQDLLAVE", {"USUARIO", "PROCESO"})
+                  .build());
+
+  catalog.add(TableBuilder("WAQC", "Derechos por Control")
+                  .field("GRUPO", cstring(5))
+                  .field("PROCESO", cstring(41))
+                  .field("CONTROL", cstring(42))
+                  .field("RESPUESTA", cstring(3))
+                  .key("WAQCLLAVE", {"GRUPO", "PROCESO", "CONTROL"})
+                  .build());
+
+  catalog.add(TableBuilder("WAQP", "Reglas por Procedimiento")
+                  .field("PROCESO", cstring(41))
+                  .field("REGLAS", cstring(2))  // "1": control rights are read
+                  .key("WAQPLLAVE", {"PROCESO"})
+                  .build());
+}
+
+}  // namespace kopa

@@ -1,0 +1,63 @@
+// Per-control rights: the per-procedure switch and the two-character answer of a group for one
+// control of one procedure.
+#include "names.h"
+#include "table_rows.h"
+
+#include <kopa/cl/file_manager.h>
+#include <kopa/waq55.h>
+
+namespace kopa::waq55 {
+
+std::string LEERSPR(const std::string& application, const std::string& procedure) {
+  FileManager& fm = Access("WAQP");
+  fm.UseFile();
+  Record& row = fm.buffer();
+  row.clear();
+  row["WAQP:PROCESO"] = detail::procedureKey(procedure);
+  if (fm.TryFetch("WAQP:WAQPLLAVE") != 0) return "0";
+  return row["WAQP:REGLAS"].clipped() == "1" ? "1" : "0";
+}
+
+std::string LEERSCC(const std::string& application, const std::string& procedure,
+                    const std::string& control, const std::string& group) {
+  const std::string none = "  ";
+  FileManager& fm = Access("WAQC");
+  fm.UseFile();
+  Record& row = fm.buffer();
+  row.clear();
+  row["WAQC:GRUPO"] = clip(group);
+  row["WAQC:PROCESO"] = detail::procedureKey(procedure);
+  row["WAQC:CONTROL"] = clip(control);
+  if (fm.TryFetch("WAQC:WAQCLLAVE") != 0) return none;
+  std::string answer = row["WAQC:RESPUESTA"].str();
+  answer.resize(2, ' ');  // always two characters: first and second are read apart
+  return answer;
+}
+
+void setControlAnswer(const std::string& group, const std::string& procedure,
+                      const std::string& control, const std::string& answer) {
+  std::string proc = detail::storedProcedureKey(procedure);
+  std::string name = clip(control);
+  if (name.empty()) throw SecurityError("Falta el nombre del control");
+  if (textLength(name) > 41) throw SecurityError("El nombre del control admite hasta 41 caracteres");
+  if (textLength(answer) > 2) throw SecurityError("La respuesta admite hasta 2 caracteres");
+  if (textLength(clip(group)) > 4) throw SecurityError("El grupo admite hasta 4 caracteres");
+  detail::storeRow(
+      "WAQC",
+      [&](Record& row) {
+        row["WAQC:GRUPO"] = clip(group);
+        row["WAQC:PROCESO"] = proc;
+        row["WAQC:CONTROL"] = name;
+      },
+      [&](Record& row) { row["WAQC:RESPUESTA"] = answer; });
+  setControlRights(procedure, true);
+}
+
+void setControlRights(const std::string& procedure, bool on) {
+  std::string proc = detail::storedProcedureKey(procedure);
+  detail::storeRow(
+      "WAQP", [&](Record& row) { row["WAQP:PROCESO"] = proc; },
+      [&](Record& row) { row["WAQP:REGLAS"] = on ? "1" : "0"; });
+}
+
+}  // namespace kopa::waq55

@@ -1,0 +1,88 @@
+// Rights per user and procedure. The stand-in serves one application, so the application
+// argument of the checks is accepted and not compared.
+#include "names.h"
+#include "table_rows.h"
+
+#include <kopa/cl/file_manager.h>
+#include <kopa/data/globals.h>
+#include <kopa/waq55.h>
+
+#include <mutex>
+
+namespace kopa::waq55 {
+
+namespace {
+
+// The WAQ:A_* flags are process-wide: the read of a user's rights and the setting of the four
+// flags happen under this one lock, so a check on another thread cannot slip in between.
+std::mutex& rightsMutex() {
+  static std::mutex m;
+  return m;
+}
+
+constexpr const char* kRightsKey = "WAQD:WAQDLLAVE";
+
+bool fetchRights(FileManager& fm, const std::string& user, const std::string& procedure) {
+  Record& row = fm.buffer();
+  row.clear();
+  row["WAQD:USUARIO"] = user;
+  row["WAQD:PROCESO"] = procedure;
+  return fm.TryFetch(kRightsKey) == 0;
+}
+
+// A row of the procedure itself prevails over the user's "*" row.
+Rights readRights(const std::string& user, const std::string& procedure) {
+  Rights r;
+  std::string code = clip(user);
+  if (code.empty()) return r;
+  FileManager& fm = Access("WAQD");
+  fm.UseFile();
+  if (!fetchRights(fm, code, detail::procedureKey(procedure)) && !fetchRights(fm, code, "*"))
+    return r;
+  const Record& row = fm.buffer();
+  r.add = row["WAQD:A_ADI"].integer() != 0;
+  r.change = row["WAQD:A_MOD"].integer() != 0;
+  r.remove = row["WAQD:A_BOR"].integer() != 0;
+  r.viewOnly = row["WAQD:A_VERONLY"].integer() != 0;
+  r.allowed = (r.add || r.change || r.remove || r.viewOnly) ? 1 : 0;
+  return r;
+}
+
+}  // namespace
+
+Rights verify(const std::string& user, const std::string& application,
+              const std::string& procedure) {
+  std::lock_guard lock(rightsMutex());
+  Rights r = readRights(user, procedure);
+  waq::A_ADI().set(int64_t{r.add});
+  waq::A_MOD().set(int64_t{r.change});
+  waq::A_BOR().set(int64_t{r.remove});
+  waq::A_VERONLY().set(int64_t{r.viewOnly});
+  return r;
+}
+
+uint8_t O_VERIFI(const std::string& user, const std::string& application,
+                 const std::string& procedure) {
+  return verify(user, application, procedure).allowed;
+}
+
+void grant(const std::string& user, const std::string& procedure, bool add, bool change,
+           bool remove, bool view) {
+  std::string code = clip(user);
+  std::string proc = detail::storedProcedureKey(procedure);
+  if (!userExists(code)) throw SecurityError("El usuario " + code + " no existe");
+  detail::storeRow(
+      "WAQD",
+      [&](Record& row) {
+        row["WAQD:USUARIO"] = code;
+        row["WAQD:PROCESO"] = proc;
+      },
+      [&](Record& row) {
+        row["WAQD:A_ADI"] = add ? 1 : 0;
+        row["WAQD:A_MOD"] = change ? 1 : 0;
+        row["WAQD:A_BOR"] = remove ? 1 : 0;
+        row["WAQD:A_VERONLY"] = view ? 1 : 0;
+      });
+}
+
+}  // namespace kopa::waq55
