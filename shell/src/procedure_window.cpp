@@ -41,6 +41,7 @@ void ProcedureWindow::runBody(const std::vector<std::string>& callArgs) {
   const WindowDef* def = findWindowDefinition(windowId_);
   assert(def && "the procedure's window definition is not registered");
   window_ = std::make_unique<Window>(*def, [this](const std::string& n) { return resolve(n); });
+  window_->procedure = name_;
   setWindow(window_.get());
   // 5. Run: Init, the event loop, Kill.
   uint8_t response = static_cast<uint8_t>(WindowManager::Run());

@@ -49,7 +49,7 @@ int WindowManager::accepted() const {
   return event().kind == EventKind::Accepted ? event().control : 0;
 }
 
-int WindowManager::field() const { return event().control; }
+int WindowManager::eventControl() const { return event().control; }
 
 int WindowManager::keycode() const { return event().keycode; }
 

@@ -24,13 +24,17 @@ ScriptedDisplay::~ScriptedDisplay() {
 
 void ScriptedDisplay::start(std::function<void()> procedure) {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (running_) throw ScriptError("Ya hay un procedimiento en curso");
+  if (running_ && !returned_) throw ScriptError("Ya hay un procedimiento en curso");
   if (thread_.joinable()) {
+    startNext_ = true;
+    cv_.notify_all();
     lock.unlock();
     thread_.join();
     lock.lock();
+    startNext_ = false;
   }
   running_ = true;
+  returned_ = false;
   failure_.clear();
   thread_ = std::thread([this, procedure = std::move(procedure)] {
     setThreadDisplay(this);
@@ -41,18 +45,39 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
       std::lock_guard<std::mutex> g(mutex_);
       failure_ = e.what();
     }
-    setThreadDisplay(nullptr);
-    std::lock_guard<std::mutex> g(mutex_);
-    running_ = false;
+    std::unique_lock<std::mutex> g(mutex_);
+    returned_ = true;
     waiting_ = false;
     windows_.clear();
+    cv_.notify_all();
+    // Serve reads of this thread's data until the display goes.
+    for (;;) {
+      cv_.wait(g, [this] { return task_ || closingAll_ || startNext_; });
+      if (!task_) break;
+      auto fn = std::move(task_);
+      g.unlock();
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        g.lock();
+        failure_ = e.what();
+        task_ = nullptr;
+        cv_.notify_all();
+        continue;
+      }
+      g.lock();
+      task_ = nullptr;
+      cv_.notify_all();
+    }
+    setThreadDisplay(nullptr);
+    running_ = false;
     cv_.notify_all();
   });
   waitIdle(lock);
 }
 
 void ScriptedDisplay::waitIdle(std::unique_lock<std::mutex>& lock) {
-  cv_.wait(lock, [this] { return !hasAction_ && !task_ && (waiting_ || !running_); });
+  cv_.wait(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); });
   if (!failure_.empty()) {
     std::string f = failure_;
     failure_.clear();
@@ -62,7 +87,7 @@ void ScriptedDisplay::waitIdle(std::unique_lock<std::mutex>& lock) {
 
 void ScriptedDisplay::onProcedureThread(const std::function<void()>& fn) {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (!running_ || !waiting_) throw ScriptError("No hay una ventana esperando");
+  if (!running_ || (!waiting_ && !returned_)) throw ScriptError("No hay un procedimiento en curso");
   task_ = fn;
   cv_.notify_all();
   waitIdle(lock);
@@ -70,14 +95,12 @@ void ScriptedDisplay::onProcedureThread(const std::function<void()>& fn) {
 
 bool ScriptedDisplay::finished() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !running_;
+  return returned_ || !running_;
 }
 
 void ScriptedDisplay::waitFinished() {
   std::unique_lock<std::mutex> lock(mutex_);
-  cv_.wait(lock, [this] { return !running_; });
-  lock.unlock();
-  if (thread_.joinable()) thread_.join();
+  cv_.wait(lock, [this] { return returned_ || !running_; });
 }
 
 Control& ScriptedDisplay::usableControl(const std::string& name) {
@@ -90,7 +113,7 @@ Control& ScriptedDisplay::usableControl(const std::string& name) {
 
 void ScriptedDisplay::act(UserAction a) {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (!running_ || !waiting_) throw ScriptError("No hay ninguna ventana abierta");
+  if (!running_ || returned_ || !waiting_) throw ScriptError("No hay ninguna ventana abierta");
   action_ = std::move(a);
   hasAction_ = true;
   cv_.notify_all();
@@ -131,7 +154,7 @@ void ScriptedDisplay::answer(unsigned button) {
 
 Window* ScriptedDisplay::top() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!running_ || !waiting_ || windows_.empty()) return nullptr;
+  if (!running_ || returned_ || !waiting_ || windows_.empty()) return nullptr;
   return windows_.back();
 }
 

@@ -92,7 +92,7 @@ public:
   // Event queries.
   const Event& event() const;
   int accepted() const;  // control of an Accepted event, else 0
-  int field() const;     // control of the current control event
+  int eventControl() const;  // control of the current control event
   int keycode() const;
 
   bool closing() const;

@@ -37,9 +37,10 @@ public:
   // Driver side ---------------------------------------------------------------------------
   // Runs `procedure` on a new thread with this display; returns when it waits or has ended.
   void start(std::function<void()> procedure);
-  // Runs `fn` on the procedure's thread while it waits (to read or prime its buffers).
+  // Runs `fn` on the procedure's thread while it waits, or after it returned: the thread stays
+  // until the display goes, so its buffers can still be read.
   void onProcedureThread(const std::function<void()>& fn);
-  bool finished() const;
+  bool finished() const;  // the procedure returned
   void waitFinished();
 
   // Actions on the top window; throw ScriptError when the control is unknown or not usable.
@@ -78,9 +79,11 @@ private:
   std::condition_variable cv_;
   std::thread thread_;
   bool running_ = false;   // the procedure thread exists and has not ended
+  bool returned_ = false;  // the procedure returned; its thread stays for onProcedureThread
   bool waiting_ = false;   // the procedure waits for an action
   bool hasAction_ = false;
   bool closingAll_ = false;
+  bool startNext_ = false;  // a new start() ends the lingering thread of the last one
   UserAction action_;
   std::function<void()> task_;  // run on the procedure thread while it waits
   std::vector<Window*> windows_;

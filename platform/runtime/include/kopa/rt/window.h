@@ -102,6 +102,7 @@ public:
   // Every control of a container, directly or through nested containers.
   std::vector<int> children(int container) const;
 
+  std::string procedure;  // the procedure that opened it ("Kopa2:FrmTRF")
   std::string title;
   std::string status[4];  // status-bar zones
   int x = 0, y = 0, w = 0, h = 0;

@@ -1,0 +1,51 @@
+#pragma once
+// What the runner needs of a display to act as a user: the scripted display and the desktop
+// display's driver both provide it.
+#include <kopa/rt/scripted_display.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kopa2::host {
+
+class Driver {
+public:
+  virtual ~Driver() = default;
+  virtual void start(std::function<void()> procedure) = 0;
+  virtual void onProcedureThread(const std::function<void()>& fn) = 0;
+  virtual bool finished() = 0;
+  virtual void type(const std::string& control, const std::string& text) = 0;
+  virtual void press(const std::string& control) = 0;
+  virtual void tab(const std::string& sheet, int number) = 0;
+  virtual void row(const std::string& list, int number) = 0;
+  virtual void key(int keycode, const std::string& control) = 0;
+  virtual void close() = 0;
+  virtual void answer(unsigned button) = 0;
+  virtual kopa::Window* top() = 0;
+  virtual std::vector<kopa::ShownMessage> messages() = 0;
+  virtual bool screenshot(const std::string& file) { return false; }
+};
+
+// The scripted display as a driver.
+class ScriptedDriver : public Driver {
+public:
+  kopa::ScriptedDisplay& display() { return d_; }
+  void start(std::function<void()> p) override { d_.start(std::move(p)); }
+  void onProcedureThread(const std::function<void()>& fn) override { d_.onProcedureThread(fn); }
+  bool finished() override { return d_.finished(); }
+  void type(const std::string& c, const std::string& t) override { d_.type(c, t); }
+  void press(const std::string& c) override { d_.press(c); }
+  void tab(const std::string& s, int n) override { d_.tab(s, n); }
+  void row(const std::string& l, int n) override { d_.row(l, n); }
+  void key(int k, const std::string& c) override { d_.key(k, c); }
+  void close() override { d_.close(); }
+  void answer(unsigned b) override { d_.answer(b); }
+  kopa::Window* top() override { return d_.top(); }
+  std::vector<kopa::ShownMessage> messages() override { return d_.messages(); }
+
+private:
+  kopa::ScriptedDisplay d_;
+};
+
+}  // namespace kopa2::host

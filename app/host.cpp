@@ -1,0 +1,139 @@
+#include "host.h"
+
+#include <kopa/data/database.h>
+#include <kopa/data/globals.h>
+#include <kopa/rt/date.h>
+#include <kopa/waq55.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
+
+namespace kopa2::host {
+
+using namespace kopa;
+
+std::string databaseSetting(const std::string& fromCommandLine) {
+  if (!fromCommandLine.empty()) return fromCommandLine;
+  if (const char* env = std::getenv("KOPA2_DB"); env && *env) return env;
+  std::string folder;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) folder = std::string(xdg) + "/kopa2";
+  else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.local/share/kopa2";
+  else folder = ".";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return "sqlite:" + folder + "/kopa2.db";
+}
+
+std::string readPassword(const std::string& prompt) {
+  if (const char* env = std::getenv("KOPA2_PASSWORD"); env) return env;
+  std::cerr << prompt << std::flush;
+  termios old{};
+  bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
+  if (tty) {
+    termios quiet = old;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+  }
+  std::string password;
+  std::getline(std::cin, password);
+  if (tty) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &old);
+    std::cerr << '\n';
+  }
+  return password;
+}
+
+bool signOn(const std::string& user, const std::string& password, const std::string& company) {
+  if (!waq55::signOn(user, password)) return false;
+  glo::CIAUSR().set(company);
+  return true;
+}
+
+void initialise(const std::string& user, const std::string& password, const std::string& company, bool demo) {
+  Database::createSchema();
+  waq55::addUser(user, password, "ADM", user);
+  waq55::grant(user, "*", true, true, true, true);
+  if (demo) addDemoRows(company);
+}
+
+namespace {
+bool isSecurityTable(const TableDecl& t) { return t.code.rfind("WAQ", 0) == 0 || t.code == "VSV"; }
+}  // namespace
+
+// A few rows in every table of the module, so that every window shows something.
+void addDemoRows(const std::string& company) {
+  for (const auto& t : Catalog::instance().tables()) {
+    if (t.isAlias() || isSecurityTable(t)) continue;
+    Record& r = buffer(t.code);
+    for (int n = 1; n <= 3; ++n) {
+      r.clear();
+      for (size_t i = 0; i < t.fields.size(); ++i) {
+        const FieldDecl& f = t.fields[i];
+        std::string col = f.column();
+        Value& v = r[i];
+        if (!f.spec.isText()) {
+          v = f.spec.type == FieldType::Date ? systemToday() : static_cast<int64_t>(n);
+          continue;
+        }
+        if (col == "COMPANIA") v = company;
+        else if (f.spec.capacity() <= 1) v = std::string(1, col[0]);
+        else if (f.spec.capacity() == 2 && f.spec.type == FieldType::CString) v = "1";
+        else v = col.substr(0, 1) + col.substr(1, 5) + " " + std::to_string(n);
+      }
+      store::insert(r);  // a row refused by a key or relation is simply left out
+    }
+    r.clear();
+  }
+}
+
+int securityCommand(const std::vector<std::string>& words, std::ostream& err) {
+  if (words.empty()) {
+    err << "uso: security user NOMBRE [--group G] | grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view]"
+           " | control GRUPO PROCEDIMIENTO CONTROL RESPUESTA\n";
+    return 2;
+  }
+  const std::string& what = words[0];
+  if (what == "user" && words.size() >= 2) {
+    std::string group = "USR";
+    for (size_t i = 2; i + 1 < words.size(); ++i)
+      if (words[i] == "--group") group = words[i + 1];
+    std::string password = readPassword("Contraseña para " + words[1] + ": ");
+    if (password.empty()) {
+      err << "La contraseña no puede estar vacía\n";
+      return 2;
+    }
+    waq55::addUser(words[1], password, group, words[1]);
+    return 0;
+  }
+  if (what == "grant" && words.size() >= 3) {
+    bool add = false, change = false, remove = false, view = false;
+    for (size_t i = 3; i < words.size(); ++i) {
+      if (words[i] == "add") add = true;
+      else if (words[i] == "change") change = true;
+      else if (words[i] == "delete") remove = true;
+      else if (words[i] == "view") view = true;
+      else {
+        err << "derecho desconocido: " << words[i] << '\n';
+        return 2;
+      }
+    }
+    if (!waq55::userExists(words[1])) {
+      err << "El usuario " << words[1] << " no existe\n";
+      return 2;
+    }
+    waq55::grant(words[1], words[2], add, change, remove, view);
+    return 0;
+  }
+  if (what == "control" && words.size() == 5) {
+    waq55::setControlAnswer(words[1], words[2], words[3], words[4]);
+    waq55::setControlRights(words[2], true);
+    return 0;
+  }
+  err << "orden de seguridad no válida\n";
+  return 2;
+}
+
+}  // namespace kopa2::host

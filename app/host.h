@@ -1,0 +1,25 @@
+#pragma once
+// The host's jobs besides running a procedure: sign-on, a new database, sample rows and the
+// security commands.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kopa2::host {
+
+// The database setting: --db, else KOPA2_DB, else a file in the user's data folder.
+std::string databaseSetting(const std::string& fromCommandLine);
+// The password: KOPA2_PASSWORD, else asked on the terminal without echo.
+std::string readPassword(const std::string& prompt);
+
+// Checks the user against the security module and sets the company. False: refused.
+bool signOn(const std::string& user, const std::string& password, const std::string& company);
+
+// Creates the schema, company and a user holding every right; `demo` adds sample rows.
+void initialise(const std::string& user, const std::string& password, const std::string& company, bool demo);
+void addDemoRows(const std::string& company);
+
+// "security ..." commands; returns the exit status and writes errors to `err`.
+int securityCommand(const std::vector<std::string>& words, std::ostream& err);
+
+}  // namespace kopa2::host

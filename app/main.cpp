@@ -1,0 +1,169 @@
+// kopa2: the host. Signs a user on, starts the module, runs one procedure (from a script, or on
+// the desktop) and shuts the module down.
+#include "host.h"
+#include "runner.h"
+
+#include <kopa/data/database.h>
+#include <kopa/data/globals.h>
+#include <kopa/procedures.h>
+#include <kopa2/module.h>
+
+#include <fstream>
+#include <iostream>
+
+#ifdef KOPA2_HAVE_DESKTOP
+#include <kopa/desktop/desktop.h>
+#endif
+
+using namespace kopa;
+using namespace kopa2;
+using namespace kopa2::host;
+
+namespace {
+
+struct Options {
+  std::string db, user, company, script, procedure, display = "scripted";
+  std::vector<std::string> args;
+  int request = 0;
+  bool init = false, demo = false;
+  std::vector<std::string> security;  // "security ..." words
+};
+
+const char* kUsage =
+    "uso:\n"
+    "  kopa2 [--db AJUSTE] --user U --company C [--request N] [--display scripted|desktop] --script ARCHIVO PROCEDIMIENTO [ARG]\n"
+    "  kopa2 [--db AJUSTE] --init|--init-demo --user U --company C\n"
+    "  kopa2 [--db AJUSTE] security user NOMBRE [--group G]\n"
+    "  kopa2 [--db AJUSTE] security grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view]\n"
+    "  kopa2 [--db AJUSTE] security control GRUPO PROCEDIMIENTO CONTROL RESPUESTA\n"
+    "  kopa2 [--db AJUSTE]                       (escritorio)\n";
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (a == "--db") { if (!value(o.db)) return false; }
+    else if (a == "--user") { if (!value(o.user)) return false; }
+    else if (a == "--company") { if (!value(o.company)) return false; }
+    else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--display") { if (!value(o.display)) return false; }
+    else if (a == "--request") {
+      std::string r;
+      if (!value(r)) return false;
+      o.request = std::atoi(r.c_str());
+    } else if (a == "--init") o.init = true;
+    else if (a == "--init-demo") o.init = o.demo = true;
+    else if (a == "security") {
+      o.security.assign(argv + i + 1, argv + argc);
+      o.security.insert(o.security.begin(), "security");
+      return true;
+    } else if (!a.empty() && a[0] == '-') return false;
+    else if (o.procedure.empty()) o.procedure = a;
+    else o.args.push_back(a);
+  }
+  return true;
+}
+
+int runScript(const Options& o) {
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "No se puede leer el guion " << o.script << '\n';
+    return ExitError;
+  }
+  std::vector<ScriptLine> lines;
+  try {
+    lines = parseScript(in);
+  } catch (const ScriptSyntaxError& e) {
+    std::cerr << e.what() << '\n';
+    return ExitError;
+  }
+  const ProcedureInfo* p = findProcedure(o.procedure);
+  if (!p || !p->body) {
+    std::cerr << "Procedimiento desconocido: " << o.procedure << '\n';
+    return ExitError;
+  }
+  std::unique_ptr<Driver> driver;
+#ifdef KOPA2_HAVE_DESKTOP
+  if (o.display == "desktop") driver = kopa::desktop::makeScriptDriver();
+#endif
+  if (!driver && o.display != "scripted") {
+    std::cerr << "Pantalla desconocida: " << o.display << '\n';
+    return ExitError;
+  }
+  if (!driver) driver = std::make_unique<ScriptedDriver>();
+  ScriptRunner runner(*driver, std::cout, std::cerr);
+  int request = o.request;
+  std::string name = p->exported;
+  auto args = o.args;
+  try {
+    driver->start([request, name, args] {
+      GLOBALREQUEST() = static_cast<uint8_t>(request);
+      callProcedure(name, args);
+    });
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return ExitError;
+  }
+  return runner.run(lines);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) {
+    std::cerr << kUsage;
+    return ExitError;
+  }
+  try {
+    Database::open(databaseSetting(o.db));
+  } catch (const DatabaseUnavailable& e) {
+    std::cerr << e.what() << '\n';
+    return ExitError;
+  }
+  moduleLoad();
+  registerProcedures();
+  if (!o.security.empty()) {
+    std::vector<std::string> words(o.security.begin() + 1, o.security.end());
+    return securityCommand(words, std::cerr);
+  }
+  if (o.init) {
+    if (o.user.empty() || o.company.empty()) {
+      std::cerr << kUsage;
+      return ExitError;
+    }
+    std::string password = readPassword("Contraseña para " + o.user + ": ");
+    if (password.empty()) {
+      std::cerr << "La contraseña no puede estar vacía\n";
+      return ExitError;
+    }
+    initialise(o.user, password, o.company, o.demo);
+    std::cout << "Base de datos lista: " << Database::setting() << '\n';
+    return ExitOk;
+  }
+  if (o.script.empty()) {
+#ifdef KOPA2_HAVE_DESKTOP
+    return kopa::desktop::runDesktop(argc, argv, o.user, o.company);
+#else
+    std::cerr << kUsage;
+    return ExitError;
+#endif
+  }
+  if (o.user.empty() || o.company.empty() || o.procedure.empty()) {
+    std::cerr << kUsage;
+    return ExitError;
+  }
+  if (!signOn(o.user, readPassword("Contraseña: "), o.company)) {
+    std::cerr << "Usuario o contraseña no válidos\n";
+    return ExitError;
+  }
+  KOPA2_INIT(nullptr, nullptr);
+  int rc = runScript(o);
+  KOPA2_KILL();
+  moduleUnload();
+  return rc;
+}

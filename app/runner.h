@@ -1,0 +1,37 @@
+#pragma once
+// Runs a script's commands against a driver and reports what it shows.
+#include "driver.h"
+#include "script.h"
+
+#include <ostream>
+
+namespace kopa2::host {
+
+enum ExitStatus { ExitOk = 0, ExitExpectation = 1, ExitError = 2 };
+
+class ScriptRunner {
+public:
+  ScriptRunner(Driver& driver, std::ostream& out, std::ostream& err) : d_(driver), out_(out), err_(err) {}
+  // Runs every line; stops at the first failed expectation (1) or bad line (2).
+  int run(const std::vector<ScriptLine>& lines);
+
+  // Output of `show`: title, then one line per control in window order.
+  static std::string describe(kopa::Window& w);
+  static std::string describeRows(kopa::Window& w, kopa::Control& list);
+
+private:
+  int runLine(const ScriptLine& line);
+  int expect(const ScriptLine& line);
+  int fail(const ScriptLine& line, const std::string& actual);
+  void reportNewMessages();
+  kopa::Window& topWindow();
+
+  Driver& d_;
+  std::ostream& out_;
+  std::ostream& err_;
+  size_t messagesSeen_ = 0;
+};
+
+unsigned buttonByName(const std::string& name);  // 0 when unknown
+
+}  // namespace kopa2::host
