@@ -44,12 +44,17 @@ public:
   static const std::string& setting();
   static bool isPostgres();
   static bool isOpen();
+  // libpq's connection string of a PostgreSQL setting: the text after "postgresql://" when it is
+  // in keyword form ("host=h dbname=d"), else the setting itself (libpq's URI form).
+  static std::string postgresConnectString(const std::string& setting);
 
   // The calling thread's session (opened on first use).
   static soci::session& session();
 
   // Creates every declared table and key that is missing.
   static void createSchema();
+  // Creates one table with its keys, and adds the columns it lacks (schema, tests).
+  static void createTable(const TableDecl& table);
   static void dropAll();  // tests only: removes every declared table
 
   // Runs a statement that returns no rows (set-up, tests, the headless runner).

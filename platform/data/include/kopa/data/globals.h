@@ -27,6 +27,8 @@ private:
 };
 
 GlobalVar* findGlobal(std::string_view name);  // "GLO:CIAUSR", case-insensitive
+// Blanks every GLO: and WAQ: global and the calling thread's request bytes and data error.
+void resetGlobals();
 
 namespace glo {
 GlobalVar& CIAUSR();     // company of the signed-on user

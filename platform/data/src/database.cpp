@@ -1,0 +1,203 @@
+// Sessions of the data module. The setting is "sqlite:PATH" or "postgresql://" followed by a
+// libpq connection string in keyword form ("postgresql://host=h port=5432 dbname=d user=u");
+// a setting in libpq's URI form ("postgresql://user@host:5432/db") is passed on as it is.
+#include <kopa/data/database.h>
+
+#include "sql_support.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <atomic>
+#include <cassert>
+#include <mutex>
+#include <sstream>
+
+namespace kopa {
+
+namespace {
+
+std::mutex settingMutex;
+std::string currentSetting;
+std::atomic<bool> opened{false};
+std::atomic<bool> postgres{false};
+// Bumped by open/close: a thread's session of an older generation is reopened.
+std::atomic<int> generation{0};
+
+struct ThreadSession {
+  std::unique_ptr<soci::session> session;
+  int generation = -1;
+  // Replaced sessions stay until the thread ends: a cursor may still hold a statement on one.
+  std::vector<std::unique_ptr<soci::session>> retired;
+  void retire() {
+    if (session) retired.push_back(std::move(session));
+    generation = -1;
+  }
+};
+ThreadSession& threadSession() {
+  thread_local ThreadSession t;
+  return t;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isPostgresSetting(const std::string& s) {
+  return startsWith(s, "postgresql:") || startsWith(s, "postgres:");
+}
+
+std::string pgConnectString(const std::string& setting) { return Database::postgresConnectString(setting); }
+
+// The server as messages name it: the connection string without its password.
+std::string serverName(const std::string& setting) {
+  std::string conn = pgConnectString(setting);
+  if (conn == setting) {
+    auto at = conn.find('@');
+    auto colon = conn.find(':', conn.find("//") + 2);
+    if (at != std::string::npos && colon != std::string::npos && colon < at) conn.erase(colon, at - colon);
+    return conn;
+  }
+  std::istringstream in(conn);
+  std::string word, out;
+  while (in >> word) {
+    if (startsWith(word, "password=")) continue;
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+std::string sqlitePath(const std::string& setting) { return setting.substr(std::string("sqlite:").size()); }
+
+std::unique_ptr<soci::session> connect(const std::string& setting) {
+  if (isPostgresSetting(setting)) {
+    try {
+      auto s = std::make_unique<soci::session>(soci::postgresql, pgConnectString(setting));
+      *s << "SET standard_conforming_strings = on";
+      *s << "SET client_min_messages = warning";
+      return s;
+    } catch (const soci::soci_error& e) {
+      throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos \"" +
+                                serverName(setting) + "\": " + e.get_error_message());
+    }
+  }
+  if (!startsWith(setting, "sqlite:"))
+    throw DatabaseUnavailable("La configuración de la base de datos no es válida: \"" + setting +
+                              "\" (se espera sqlite:RUTA o postgresql://...)");
+  std::string path = sqlitePath(setting);
+  try {
+    auto s = std::make_unique<soci::session>(soci::sqlite3, "db=\"" + path + "\"");
+    *s << "PRAGMA busy_timeout = 15000";
+    *s << "PRAGMA journal_mode = WAL";
+    *s << "PRAGMA synchronous = FULL";
+    // LIKE compares as PostgreSQL does: case counts.
+    *s << "PRAGMA case_sensitive_like = ON";
+    return s;
+  } catch (const soci::soci_error& e) {
+    throw DatabaseUnavailable("No se puede abrir ni crear la base de datos \"" + path +
+                              "\": " + e.get_error_message());
+  }
+}
+
+std::string settingCopy() {
+  std::lock_guard lock(settingMutex);
+  return currentSetting;
+}
+
+}  // namespace
+
+namespace detail {
+void dropThreadSession() {
+  threadSession().retire();
+}
+}  // namespace detail
+
+std::string Database::postgresConnectString(const std::string& setting) {
+  std::string rest = setting.substr(setting.find(':') + 1);
+  if (startsWith(rest, "//")) rest = rest.substr(2);
+  // Keyword form: an "=" comes before any "/" or "@" of a URI.
+  auto eq = rest.find('=');
+  auto uriMark = rest.find_first_of("/@");
+  if (eq != std::string::npos && (uriMark == std::string::npos || eq < uriMark)) return rest;
+  return setting;
+}
+
+void Database::open(const std::string& setting) {
+  auto s = connect(setting);  // throws before anything changes
+  {
+    std::lock_guard lock(settingMutex);
+    currentSetting = setting;
+  }
+  postgres = isPostgresSetting(setting);
+  int g = ++generation;
+  opened = true;
+  auto& t = threadSession();
+  t.retire();
+  t.session = std::move(s);
+  t.generation = g;
+  try {
+    createSchema();
+  } catch (const soci::soci_error& e) {
+    close();
+    throw DatabaseUnavailable("No se puede crear el esquema de la base de datos \"" +
+                              (postgres ? serverName(setting) : sqlitePath(setting)) +
+                              "\": " + e.get_error_message());
+  }
+}
+
+void Database::close() {
+  opened = false;
+  ++generation;
+  detail::dropThreadSession();
+  std::lock_guard lock(settingMutex);
+  currentSetting.clear();
+}
+
+const std::string& Database::setting() {
+  // One string per thread: the caller may keep the reference while another thread reopens.
+  thread_local std::string copy;
+  copy = settingCopy();
+  return copy;
+}
+
+bool Database::isPostgres() { return postgres; }
+bool Database::isOpen() { return opened; }
+
+soci::session& Database::session() {
+  if (!opened) throw DatabaseUnavailable("La base de datos no está abierta");
+  auto& t = threadSession();
+  int g = generation;
+  if (!t.session || t.generation != g) {
+    t.retire();
+    t.session = connect(settingCopy());
+    t.generation = g;
+  }
+  return *t.session;
+}
+
+DataStatus Database::execute(const std::string& sql) {
+  return detail::guarded([&] {
+    session() << sql;
+    return DataStatus{};
+  });
+}
+
+DataStatus Database::query(const std::string& sql, Rows& out) {
+  out = {};
+  return detail::guarded([&] {
+    detail::Params none;
+    bool first = true;
+    detail::forEachRow(session(), sql, none, [&](const soci::row& row) {
+      if (first) {
+        for (size_t i = 0; i < row.size(); ++i) out.columns.push_back(row.get_properties(i).get_name());
+        first = false;
+      }
+      std::vector<std::string> values;
+      for (size_t i = 0; i < row.size(); ++i) values.push_back(detail::columnText(row, i));
+      out.rows.push_back(std::move(values));
+      return true;
+    });
+    return DataStatus{};
+  });
+}
+
+}  // namespace kopa

@@ -1,0 +1,97 @@
+#include <kopa/data/record.h>
+
+#include "text_util.h"
+
+#include <cassert>
+#include <memory>
+#include <unordered_map>
+
+namespace kopa {
+
+Record::Record(const TableDecl& table) : table_(&table) {
+  values_.reserve(table.fields.size());
+  for (const auto& f : table.fields) values_.emplace_back(f.spec);
+}
+
+Value& Record::operator[](std::string_view fieldName) {
+  int i = table_->fieldIndex(fieldName);
+  assert(i >= 0 && "no such field in the record");
+  return values_[static_cast<size_t>(i)];
+}
+
+const Value& Record::operator[](std::string_view fieldName) const {
+  int i = table_->fieldIndex(fieldName);
+  assert(i >= 0 && "no such field in the record");
+  return values_[static_cast<size_t>(i)];
+}
+
+void Record::clear() {
+  for (auto& v : values_) v.clear();
+  position_.reset();
+}
+
+void Record::clearLowest() {
+  for (auto& v : values_) v.clearLowest();
+  position_.reset();
+}
+
+Record& Record::copyFrom(const Record& other) {
+  if (this == &other) return *this;
+  assert(table_->sqlName == other.table_->sqlName && "records of different tables");
+  for (size_t i = 0; i < values_.size(); ++i) values_[i].assign(other.values_[i]);
+  position_ = other.position_;
+  return *this;
+}
+
+std::vector<std::string> Record::primaryKeyValues() const {
+  std::vector<std::string> out;
+  for (int i : table_->primaryKey().fields) out.push_back(values_[static_cast<size_t>(i)].clipped());
+  return out;
+}
+
+namespace {
+
+// The calling thread's buffers by upper-case code; unique_ptr keeps their addresses stable.
+std::unordered_map<std::string, std::unique_ptr<Record>>& threadBuffers() {
+  thread_local std::unordered_map<std::string, std::unique_ptr<Record>> buffers;
+  return buffers;
+}
+
+Record* findBuffer(std::string_view code) {
+  auto& buffers = threadBuffers();
+  std::string key = detail::asciiUpper(code);
+  if (auto it = buffers.find(key); it != buffers.end()) return it->second.get();
+  const TableDecl* t = Catalog::instance().find(code);
+  if (!t) return nullptr;
+  return buffers.emplace(key, std::make_unique<Record>(*t)).first->second.get();
+}
+
+}  // namespace
+
+Record& buffer(std::string_view code) {
+  Record* r = findBuffer(code);
+  assert(r && "no such table");
+  return *r;
+}
+
+Value& field(std::string_view qualifiedName) {
+  Value* v = findField(qualifiedName);
+  assert(v && "no such field");
+  return *v;
+}
+
+Value* findField(std::string_view qualifiedName) {
+  auto q = detail::splitQualified(qualifiedName);
+  if (q.prefix.empty()) return nullptr;
+  Record* r = findBuffer(q.prefix);
+  if (!r) return nullptr;
+  int i = r->table().fieldIndex(q.name);
+  if (i < 0) return nullptr;
+  return &(*r)[static_cast<size_t>(i)];
+}
+
+void clearThreadBuffers() {
+  for (auto& [code, record] : threadBuffers()) record->clear();
+}
+
+}  // namespace kopa

@@ -1,0 +1,83 @@
+// The database schema made from the table declarations: tables named by their codes, columns by
+// their field names, unquoted, so that hand-written statements run as written on both databases.
+#include <kopa/data/database.h>
+
+#include "sql_support.h"
+#include "text_util.h"
+
+#include <set>
+
+namespace kopa {
+
+namespace {
+
+std::string columnType(const FieldSpec& spec, bool pg) {
+  switch (spec.type) {
+    case FieldType::CString:
+    case FieldType::String:
+      // Byte-wise, case-sensitive comparison on both databases (SQLite's BINARY is the default).
+      return pg ? "TEXT COLLATE \"C\" NOT NULL DEFAULT ''" : "TEXT NOT NULL DEFAULT ''";
+    case FieldType::Byte:
+    case FieldType::Short: return pg ? "SMALLINT NOT NULL DEFAULT 0" : "INTEGER NOT NULL DEFAULT 0";
+    case FieldType::Real: return pg ? "DOUBLE PRECISION NOT NULL DEFAULT 0" : "REAL NOT NULL DEFAULT 0";
+    default: return "INTEGER NOT NULL DEFAULT 0";
+  }
+}
+
+std::set<std::string> existingColumns(soci::session& s, const std::string& table, bool pg) {
+  std::set<std::string> out;
+  std::string sql = "PRAGMA table_info(" + table + ")";
+  if (pg) {
+    // PostgreSQL folds unquoted names to lower case.
+    std::string lower = table;
+    for (char& c : lower)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    sql = "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+          "AND table_name = '" + lower + "'";
+  }
+  detail::Params none;
+  detail::forEachRow(s, sql, none, [&](const soci::row& row) {
+    out.insert(detail::asciiUpper(row.get<std::string>(pg ? 0 : 1)));
+    return true;
+  });
+  return out;
+}
+
+std::string indexName(const TableDecl& t, const KeyDecl& k) {
+  return t.sqlName + "_" + std::string(detail::splitQualified(k.name).name);
+}
+
+}  // namespace
+
+void Database::createSchema() {
+  for (const auto& t : Catalog::instance().tables())
+    if (!t.isAlias()) createTable(t);
+}
+
+void Database::createTable(const TableDecl& t) {
+  soci::session& s = session();
+  bool pg = isPostgres();
+  std::string sql = "CREATE TABLE IF NOT EXISTS " + t.sqlName + " (";
+  for (const auto& f : t.fields) sql += f.column() + " " + columnType(f.spec, pg) + ", ";
+  sql += "PRIMARY KEY (" + detail::joinColumns(t, t.primaryKey().fields) + "))";
+  s << sql;
+  // Fields declared after the table was created join it as new columns.
+  auto columns = existingColumns(s, t.sqlName, pg);
+  for (const auto& f : t.fields)
+    if (!columns.count(detail::asciiUpper(f.column())))
+      s << "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.spec, pg);
+  for (size_t k = 1; k < t.keys.size(); ++k) {
+    const KeyDecl& key = t.keys[k];
+    s << std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
+             indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, key.fields) + ")";
+  }
+}
+
+void Database::dropAll() {
+  for (const auto& t : Catalog::instance().tables()) {
+    if (t.isAlias()) continue;
+    session() << "DROP TABLE IF EXISTS " + t.sqlName;
+  }
+}
+
+}  // namespace kopa

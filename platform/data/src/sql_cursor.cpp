@@ -1,0 +1,65 @@
+#include <kopa/data/database.h>
+
+#include "sql_support.h"
+
+namespace kopa {
+
+struct SqlCursor::Impl {
+  soci::row row;
+  std::unique_ptr<soci::statement> statement;
+  bool pending = false;  // the first row is fetched by execute and not handed out yet
+  bool done = true;
+  const TableDecl* mappedFor = nullptr;
+  std::vector<int> fieldOfColumn;  // -1: a column the buffer does not have
+};
+
+SqlCursor::SqlCursor() : impl_(std::make_unique<Impl>()) {}
+SqlCursor::~SqlCursor() = default;
+
+DataStatus SqlCursor::open(const std::string& statement) {
+  close();
+  return detail::guarded([&] {
+    auto st = std::make_unique<soci::statement>(Database::session());
+    st->alloc();
+    st->exchange(soci::into(impl_->row));
+    st->prepare(statement);
+    st->define_and_bind();
+    impl_->pending = st->execute(true);
+    impl_->done = !impl_->pending;
+    impl_->statement = std::move(st);
+    return DataStatus{};
+  });
+}
+
+DataStatus SqlCursor::next(Record& buffer) {
+  Impl& d = *impl_;
+  if (d.done || !d.statement) return {DataStatus::NotFound, "No hay más registros"};
+  DataStatus st = detail::guarded([&] {
+    if (!d.pending && !d.statement->fetch()) {
+      d.done = true;
+      return DataStatus{DataStatus::NotFound, "No hay más registros"};
+    }
+    d.pending = false;
+    if (d.mappedFor != &buffer.table()) {
+      d.fieldOfColumn.clear();
+      for (size_t c = 0; c < d.row.size(); ++c)
+        d.fieldOfColumn.push_back(buffer.table().fieldIndex(d.row.get_properties(c).get_name()));
+      d.mappedFor = &buffer.table();
+    }
+    for (size_t c = 0; c < d.row.size(); ++c)
+      if (int i = d.fieldOfColumn[c]; i >= 0) detail::loadValue(buffer[static_cast<size_t>(i)], d.row, c);
+    buffer.setPosition(buffer.primaryKeyValues());
+    return DataStatus{};
+  });
+  if (st.code != DataStatus::Ok && st.code != DataStatus::NotFound) d.done = true;
+  return st;
+}
+
+void SqlCursor::close() {
+  impl_->statement.reset();
+  impl_->pending = false;
+  impl_->done = true;
+  impl_->mappedFor = nullptr;
+}
+
+}  // namespace kopa

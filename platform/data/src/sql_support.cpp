@@ -1,0 +1,216 @@
+#include "sql_support.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+
+namespace kopa::detail {
+
+std::string Params::next() { return ":p" + std::to_string(binders_.size()); }
+
+std::string Params::add(const Value& v) {
+  std::string placeholder = next();
+  if (v.spec().isText()) {
+    texts_.push_back(v.clipped());
+    std::string& t = texts_.back();
+    binders_.push_back([&t](soci::statement& st) { st.exchange(soci::use(t)); });
+  } else if (v.spec().type == FieldType::Real) {
+    reals_.push_back(v.real());
+    double& d = reals_.back();
+    binders_.push_back([&d](soci::statement& st) { st.exchange(soci::use(d)); });
+  } else {
+    integers_.push_back(v.integer());
+    long long& n = integers_.back();
+    binders_.push_back([&n](soci::statement& st) { st.exchange(soci::use(n)); });
+  }
+  return placeholder;
+}
+
+std::string Params::addText(std::string text) {
+  std::string placeholder = next();
+  texts_.push_back(std::move(text));
+  std::string& t = texts_.back();
+  binders_.push_back([&t](soci::statement& st) { st.exchange(soci::use(t)); });
+  return placeholder;
+}
+
+void Params::bindTo(soci::statement& st) {
+  for (auto& b : binders_) b(st);
+}
+
+void run(soci::session& s, const std::string& sql, Params& params) {
+  soci::statement st(s);
+  st.alloc();
+  params.bindTo(st);
+  st.prepare(sql);
+  st.define_and_bind();
+  st.execute(true);
+}
+
+void forEachRow(soci::session& s, const std::string& sql, Params& params,
+                const std::function<bool(const soci::row&)>& onRow) {
+  soci::row row;
+  soci::statement st(s);
+  st.alloc();
+  st.exchange(soci::into(row));
+  params.bindTo(st);
+  st.prepare(sql);
+  st.define_and_bind();
+  if (!st.execute(true)) return;
+  do {
+    if (!onRow(row)) return;
+  } while (st.fetch());
+}
+
+std::string realText(double d) {
+  char buf[512];
+  auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+  if (res.ec != std::errc()) return numberText(d);
+  return std::string(buf, res.ptr);
+}
+
+namespace {
+std::string dateText(const std::tm& t) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  return buf;
+}
+}  // namespace
+
+void loadValue(Value& v, const soci::row& row, size_t column) {
+  if (row.get_indicator(column) == soci::i_null) {
+    v.clear();
+    return;
+  }
+  switch (row.get_properties(column).get_data_type()) {
+    case soci::dt_double: v = row.get<double>(column); return;
+    case soci::dt_integer: v = static_cast<int64_t>(row.get<int>(column)); return;
+    case soci::dt_long_long: v = static_cast<int64_t>(row.get<long long>(column)); return;
+    case soci::dt_unsigned_long_long:
+      v = static_cast<int64_t>(row.get<unsigned long long>(column));
+      return;
+    case soci::dt_date: v = dateText(row.get<std::tm>(column)); return;
+    default: v = row.get<std::string>(column); return;
+  }
+}
+
+std::string columnText(const soci::row& row, size_t column) {
+  if (row.get_indicator(column) == soci::i_null) return {};
+  switch (row.get_properties(column).get_data_type()) {
+    case soci::dt_double: return realText(row.get<double>(column));
+    case soci::dt_integer: return std::to_string(row.get<int>(column));
+    case soci::dt_long_long: return std::to_string(row.get<long long>(column));
+    case soci::dt_unsigned_long_long: return std::to_string(row.get<unsigned long long>(column));
+    case soci::dt_date: return dateText(row.get<std::tm>(column));
+    default: return row.get<std::string>(column);
+  }
+}
+
+namespace {
+
+// The database's own text, without the driver's prefix and trailing blank lines.
+std::string databaseText(const soci::soci_error& e) {
+  std::string m = e.get_error_message();
+  const std::string sqlitePrefix = "sqlite3_statement_backend::";
+  if (m.rfind(sqlitePrefix, 0) == 0) {
+    auto colon = m.find(": ");
+    if (colon != std::string::npos) m = m.substr(colon + 2);
+  }
+  while (!m.empty() && (m.back() == '\n' || m.back() == ' ' || m.back() == '\r')) m.pop_back();
+  return m;
+}
+
+}  // namespace
+
+DataStatus unavailable(const std::string& message) {
+  return {DataStatus::Unavailable, "La base de datos no está disponible: " + message};
+}
+
+DataStatus statusFrom(const soci::soci_error& e) {
+  std::string text = databaseText(e);
+  if (auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
+    std::string state = pg->sqlstate();
+    if (state == "23505") return {DataStatus::DuplicateKey, text};
+    if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) {
+      dropThreadSession();
+      return unavailable(text);
+    }
+    return {DataStatus::Refused, text};
+  }
+  if (auto* lite = dynamic_cast<const soci::sqlite3_soci_error*>(&e)) {
+    int rc = lite->result() & 0xff;
+    if (rc == SQLITE_CONSTRAINT && text.find("UNIQUE") != std::string::npos)
+      return {DataStatus::DuplicateKey, text};
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR ||
+        rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FULL || rc == SQLITE_READONLY)
+      return unavailable(text);
+    return {DataStatus::Refused, text};
+  }
+  if (e.get_error_category() == soci::soci_error::connection_error) {
+    dropThreadSession();
+    return unavailable(text);
+  }
+  return {DataStatus::Refused, text};
+}
+
+DataStatus guarded(const std::function<DataStatus()>& body) {
+  try {
+    return body();
+  } catch (const soci::soci_error& e) {
+    return statusFrom(e);
+  } catch (const DatabaseUnavailable& e) {
+    return {DataStatus::Unavailable, e.what()};
+  }
+}
+
+std::string joinColumns(const TableDecl& t, const std::vector<int>& fields, const char* sep) {
+  std::string out;
+  for (int i : fields) {
+    if (!out.empty()) out += sep;
+    out += t.fields[static_cast<size_t>(i)].column();
+  }
+  return out;
+}
+
+std::string columnList(const TableDecl& t) {
+  std::string out;
+  for (const auto& f : t.fields) {
+    if (!out.empty()) out += ", ";
+    out += f.column();
+  }
+  return out;
+}
+
+std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
+                            const std::vector<const Value*>& values, Params& params) {
+  std::string out;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (!out.empty()) out += " AND ";
+    out += t.fields[static_cast<size_t>(fields[k])].column() + " = " + params.add(*values[k]);
+  }
+  return out;
+}
+
+void loadRecord(Record& r, const soci::row& row) {
+  for (size_t i = 0; i < r.size() && i < row.size(); ++i) loadValue(r[i], row, i);
+  r.setPosition(r.primaryKeyValues());
+}
+
+void selectRecords(const TableDecl& t, const std::string& where, Params& params,
+                   const std::string& orderBy, size_t limit, std::vector<Record>& out) {
+  std::string sql = "SELECT " + columnList(t) + " FROM " + t.sqlName;
+  if (!where.empty()) sql += " WHERE " + where;
+  if (!orderBy.empty()) sql += " ORDER BY " + orderBy;
+  sql += " LIMIT " + std::to_string(limit);
+  forEachRow(Database::session(), sql, params, [&](const soci::row& row) {
+    out.emplace_back(t);
+    loadRecord(out.back(), row);
+    return true;
+  });
+}
+
+}  // namespace kopa::detail

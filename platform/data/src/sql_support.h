@@ -1,0 +1,65 @@
+#pragma once
+// SQL plumbing shared by the data module's sources: bound parameters, statements, row reading
+// and the mapping of database errors to DataStatus.
+#include <kopa/data/database.h>
+
+#include <soci/soci.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kopa::detail {
+
+// Values bound to the placeholders of one statement, in order of appearance. Deques keep the
+// bound objects at fixed addresses while more are added.
+class Params {
+public:
+  std::string add(const Value& v);  // returns the placeholder text
+  std::string addText(std::string text);
+  void bindTo(soci::statement& st);
+
+private:
+  std::string next();
+  std::deque<std::string> texts_;
+  std::deque<long long> integers_;
+  std::deque<double> reals_;
+  std::vector<std::function<void(soci::statement&)>> binders_;
+};
+
+// Runs a statement that returns no rows.
+void run(soci::session& s, const std::string& sql, Params& params);
+// Runs a query and hands each row to `onRow`; stops early when it returns false.
+void forEachRow(soci::session& s, const std::string& sql, Params& params,
+                const std::function<bool(const soci::row&)>& onRow);
+
+// Column i of a row into a value (NULL reads blank or zero).
+void loadValue(Value& v, const soci::row& row, size_t column);
+// Column i of a row as text (NULL as empty).
+std::string columnText(const soci::row& row, size_t column);
+// Exact text of a REAL that reads back the same number ("0.1", "-12.5").
+std::string realText(double d);
+
+// Errors of the database as a status; a lost connection also drops the thread's session.
+DataStatus statusFrom(const soci::soci_error& e);
+DataStatus unavailable(const std::string& message);
+// Runs `body`, turning database errors into a status.
+DataStatus guarded(const std::function<DataStatus()>& body);
+
+// SQL pieces of a table.
+std::string columnList(const TableDecl& t);
+std::string joinColumns(const TableDecl& t, const std::vector<int>& fields, const char* sep = ", ");
+// "(A, B) = (:p0, :p1)" style equality of fields with the values in a record.
+std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
+                            const std::vector<const Value*>& values, Params& params);
+// Reads rows of `SELECT columns FROM table WHERE ... ORDER BY ... LIMIT n` into records.
+void selectRecords(const TableDecl& t, const std::string& where, Params& params,
+                   const std::string& orderBy, size_t limit, std::vector<Record>& out);
+// Loads a row read with columnList() into a record and marks its position.
+void loadRecord(Record& r, const soci::row& row);
+
+// Forgets the calling thread's session (after a lost connection).
+void dropThreadSession();
+
+}  // namespace kopa::detail

@@ -1,0 +1,251 @@
+// Record-level writes and keyed reads. Every write is one transaction: checks and the write
+// commit together or not at all.
+#include <kopa/data/database.h>
+
+#include "sql_support.h"
+
+namespace kopa::store {
+
+namespace {
+
+using detail::Params;
+
+class WriteTransaction {
+public:
+  explicit WriteTransaction(soci::session& s) : s_(s) {
+    // IMMEDIATE takes SQLite's write lock at once, so two writers wait instead of deadlocking.
+    s_ << (Database::isPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
+  }
+  void commit() {
+    s_ << "COMMIT";
+    done_ = true;
+  }
+  ~WriteTransaction() {
+    if (done_) return;
+    try {
+      s_ << "ROLLBACK";
+    } catch (...) {
+      // A lost connection has already dropped the transaction.
+    }
+  }
+
+private:
+  soci::session& s_;
+  bool done_ = false;
+};
+
+std::vector<const Value*> valuesOf(const Record& r, const std::vector<int>& fields) {
+  std::vector<const Value*> out;
+  for (int i : fields) out.push_back(&r[static_cast<size_t>(i)]);
+  return out;
+}
+
+// Primary-key values kept as text, typed again for binding.
+std::vector<Value> typedKey(const TableDecl& t, const std::vector<std::string>& texts) {
+  std::vector<Value> out;
+  const auto& pk = t.primaryKey().fields;
+  for (size_t k = 0; k < pk.size(); ++k) {
+    out.emplace_back(t.fields[static_cast<size_t>(pk[k])].spec);
+    out.back() = texts[k];
+  }
+  return out;
+}
+
+std::string pkCondition(const TableDecl& t, const std::vector<Value>& key, Params& p) {
+  std::vector<const Value*> values;
+  for (const auto& v : key) values.push_back(&v);
+  return detail::equalsCondition(t, t.primaryKey().fields, values, p);
+}
+
+bool rowExists(const TableDecl& t, const std::vector<int>& fields, const std::vector<const Value*>& values,
+               const std::vector<Value>* except) {
+  Params p;
+  std::string where = detail::equalsCondition(t, fields, values, p);
+  if (except) where += " AND NOT (" + pkCondition(t, *except, p) + ")";
+  bool found = false;
+  detail::forEachRow(Database::session(), "SELECT 1 FROM " + t.sqlName + " WHERE " + where + " LIMIT 1", p,
+                     [&](const soci::row&) {
+                       found = true;
+                       return false;
+                     });
+  return found;
+}
+
+std::optional<Record> readRow(const TableDecl& t, const std::vector<Value>& key) {
+  Params p;
+  std::vector<Record> rows;
+  detail::selectRecords(t, pkCondition(t, key, p), p, "", 1, rows);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::string keyLabel(const TableDecl& t, const KeyDecl& k) {
+  // Messages name the table's own key, also when written through an alias.
+  return t.sqlName + ":" + std::string(k.name.substr(k.name.find(':') + 1));
+}
+
+DataStatus duplicate(const TableDecl& t, const KeyDecl& k) {
+  return {DataStatus::DuplicateKey,
+          "Ya existe un registro con la misma llave en " + t.description + " (" + keyLabel(t, k) + ")"};
+}
+
+DataStatus notFound(const TableDecl& t) {
+  return {DataStatus::NotFound, "No se encontró el registro en " + t.description};
+}
+
+DataStatus gone(const TableDecl& t) {
+  return {DataStatus::NotFound, "El registro ya no existe en " + t.description};
+}
+
+// The first unique key of `r` that another row already holds.
+const KeyDecl* takenKey(const TableDecl& t, const Record& r, const std::vector<Value>* self,
+                        const Record* old) {
+  for (const auto& k : t.keys) {
+    if (!k.unique) continue;
+    if (old) {
+      bool changed = false;
+      for (int i : k.fields) changed |= !((*old)[static_cast<size_t>(i)] == r[static_cast<size_t>(i)]);
+      if (!changed) continue;
+    }
+    if (rowExists(t, k.fields, valuesOf(r, k.fields), self)) return &k;
+  }
+  return nullptr;
+}
+
+bool hasChildren(const RelationDecl& rel, const Record& parent) {
+  const TableDecl& child = Catalog::instance().table(rel.child);
+  std::vector<int> childFields;
+  std::vector<const Value*> values;
+  for (const auto& [p, c] : rel.links) {
+    childFields.push_back(child.fieldIndex(c));
+    values.push_back(&parent[p]);
+  }
+  return rowExists(child, childFields, values, nullptr);
+}
+
+bool linksChanged(const RelationDecl& rel, const Record& old, const Record& now) {
+  for (const auto& [p, c] : rel.links)
+    if (!(old[p] == now[p])) return true;
+  return false;
+}
+
+std::string childLabel(const RelationDecl& rel) {
+  const TableDecl& child = Catalog::instance().table(rel.child);
+  return child.description + " (" + child.code + ")";
+}
+
+std::vector<Value> positionOf(const Record& r) {
+  return typedKey(r.table(), r.position() ? *r.position() : r.primaryKeyValues());
+}
+
+// A unique violation the checks could not see (another writer came first) gets our message.
+DataStatus withOwnMessage(DataStatus st, const TableDecl& t) {
+  if (st.code == DataStatus::DuplicateKey && st.message.rfind("Ya existe", 0) != 0)
+    return duplicate(t, t.primaryKey());
+  return st;
+}
+
+// Fields numbered by the data module take the last number plus one (inside the write lock).
+void numberNewRow(Record& r) {
+  const TableDecl& t = r.table();
+  for (size_t i = 0; i < t.fields.size(); ++i) {
+    if (!t.fields[i].autoNumber || r[i].integer() != 0) continue;
+    Params none;
+    detail::forEachRow(Database::session(),
+                       "SELECT COALESCE(MAX(" + t.fields[i].column() + "), 0) + 1 FROM " + t.sqlName, none,
+                       [&](const soci::row& row) {
+                         detail::loadValue(r[i], row, 0);
+                         return false;
+                       });
+  }
+}
+
+}  // namespace
+
+DataStatus fetch(Record& buffer, const KeyDecl& key) {
+  const TableDecl& t = buffer.table();
+  return detail::guarded([&] {
+    Params p;
+    std::vector<Record> rows;
+    detail::selectRecords(t, detail::equalsCondition(t, key.fields, valuesOf(buffer, key.fields), p), p,
+                          detail::joinColumns(t, t.primaryKey().fields), 1, rows);
+    if (rows.empty()) return notFound(t);
+    buffer.copyFrom(rows.front());
+    return DataStatus{};
+  });
+}
+
+DataStatus insert(Record& buffer) {
+  const TableDecl& t = buffer.table();
+  DataStatus st = detail::guarded([&] {
+    WriteTransaction tx(Database::session());
+    numberNewRow(buffer);
+    if (const KeyDecl* k = takenKey(t, buffer, nullptr, nullptr)) return duplicate(t, *k);
+    Params p;
+    std::string values;
+    for (size_t i = 0; i < buffer.size(); ++i) values += (i ? ", " : "") + p.add(buffer[i]);
+    detail::run(Database::session(),
+                "INSERT INTO " + t.sqlName + " (" + detail::columnList(t) + ") VALUES (" + values + ")", p);
+    tx.commit();
+    buffer.setPosition(buffer.primaryKeyValues());
+    return DataStatus{};
+  });
+  return withOwnMessage(std::move(st), t);
+}
+
+DataStatus update(Record& buffer) {
+  const TableDecl& t = buffer.table();
+  DataStatus st = detail::guarded([&] {
+    WriteTransaction tx(Database::session());
+    std::vector<Value> at = positionOf(buffer);
+    std::optional<Record> old = readRow(t, at);
+    if (!old) return gone(t);
+    if (const KeyDecl* k = takenKey(t, buffer, &at, &*old)) return duplicate(t, *k);
+    for (const RelationDecl* rel : Catalog::instance().childrenOf(t.sqlName))
+      if (linksChanged(*rel, *old, buffer) && hasChildren(*rel, *old))
+        return DataStatus{DataStatus::HasChildren, "No se puede cambiar la llave del registro de " +
+                                                       t.description + ": tiene registros relacionados en " +
+                                                       childLabel(*rel)};
+    // Only the declared columns are written: columns the module does not know keep their values.
+    Params p;
+    std::string set;
+    for (size_t i = 0; i < buffer.size(); ++i)
+      set += (i ? ", " : "") + t.fields[i].column() + " = " + p.add(buffer[i]);
+    std::string where = pkCondition(t, at, p);
+    detail::run(Database::session(), "UPDATE " + t.sqlName + " SET " + set + " WHERE " + where, p);
+    tx.commit();
+    buffer.setPosition(buffer.primaryKeyValues());
+    return DataStatus{};
+  });
+  return withOwnMessage(std::move(st), t);
+}
+
+DataStatus remove(Record& buffer) {
+  const TableDecl& t = buffer.table();
+  return detail::guarded([&] {
+    WriteTransaction tx(Database::session());
+    std::vector<Value> at = positionOf(buffer);
+    std::optional<Record> old = readRow(t, at);
+    if (!old) return gone(t);
+    for (const RelationDecl* rel : Catalog::instance().childrenOf(t.sqlName))
+      if (hasChildren(*rel, *old))
+        return DataStatus{DataStatus::HasChildren, "No se puede borrar el registro de " + t.description +
+                                                       ": tiene registros relacionados en " + childLabel(*rel)};
+    Params p;
+    detail::run(Database::session(), "DELETE FROM " + t.sqlName + " WHERE " + pkCondition(t, at, p), p);
+    tx.commit();
+    buffer.setPosition(std::nullopt);
+    return DataStatus{};
+  });
+}
+
+void assignRow(Record& buffer, const std::vector<std::string>& columns, const std::vector<std::string>& values) {
+  const TableDecl& t = buffer.table();
+  for (size_t c = 0; c < columns.size() && c < values.size(); ++c) {
+    int i = t.fieldIndex(columns[c]);
+    if (i >= 0) buffer[static_cast<size_t>(i)] = values[c];
+  }
+  buffer.setPosition(buffer.primaryKeyValues());
+}
+
+}  // namespace kopa::store

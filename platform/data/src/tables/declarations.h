@@ -1,0 +1,15 @@
+#pragma once
+// One function per declaration file; Catalog::instance() calls each once.
+#include <kopa/data/catalog.h>
+
+namespace kopa {
+
+void declareFinancialTables(Catalog& catalog);     // financial.cpp
+void declareDimensionTables(Catalog& catalog);     // dimensions.cpp
+void declareBankTables(Catalog& catalog);          // banks.cpp
+void declareLookupTables(Catalog& catalog);        // lookups.cpp: tables of the sibling modules
+void declareCashRegisterTables(Catalog& catalog);  // cashregister.cpp
+void declareSecurityTables(Catalog& catalog);      // security.cpp: the security module's tables
+void declareUtilityTables(Catalog& catalog);       // utility.cpp: the utility module's tables
+
+}  // namespace kopa
