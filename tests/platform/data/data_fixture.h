@@ -24,11 +24,11 @@ inline DataStatus addTransaction(const std::string& company, const std::string& 
 }
 
 inline DataStatus addTemplateLine(const std::string& company, const std::string& transaction,
-                                  const std::string& concept, int item, int priority = 0) {
+                                  const std::string& financialConcept, int item, int priority = 0) {
   Record r(Catalog::instance().table("TRFI"));
   r["TRFI:COMPANIA"] = company;
   r["TRFI:TRANSACCION"] = transaction;
-  r["TRFI:IMPUTACION"] = concept;
+  r["TRFI:IMPUTACION"] = financialConcept;
   r["TRFI:ITEM"] = item;
   r["TRFI:PRIORIDAD"] = priority;
   return store::insert(r);
