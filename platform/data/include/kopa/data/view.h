@@ -27,18 +27,20 @@ public:
   void addRange(int fieldIndex, std::function<std::string()> value);
 
   // SQL filter: a condition in SQL on the table's columns, combined with the ranges.
-  // An empty text removes it. The result tells whether the database accepts it.
+  // An empty text removes it. The result tells whether the database accepts it; a refused
+  // condition is not taken and the view keeps the filter it had.
   DataStatus setFilter(const std::string& condition);
   const std::string& filter() const { return filter_; }
 
   // Pages in the view's order. `from` is a record whose order fields give the starting point.
+  // Every page comes back in view order, also when read backward; NotFound when it is empty.
   enum class Direction { Forward, Backward };
   // First rows (Forward) or last rows (Backward) of the view.
   DataStatus first(size_t count, std::vector<Record>& out, Direction d = Direction::Forward);
   // Rows strictly after (Forward) or strictly before (Backward) `from`, in view order.
   DataStatus after(const Record& from, size_t count, std::vector<Record>& out,
                    Direction d = Direction::Forward);
-  // Rows at or after `from` (a locator's seek).
+  // Rows at or after `from` (a locator's seek): only the order key's own fields of `from` count.
   DataStatus atOrAfter(const Record& from, size_t count, std::vector<Record>& out);
   // Re-reads one row by its primary key; NotFound when it is gone or out of the view.
   DataStatus reread(const Record& row, Record& out);
