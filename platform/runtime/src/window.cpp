@@ -58,7 +58,8 @@ Window::Window(const WindowDef& def, Resolver resolve) : def_(&def) {
     c->readOnly = cd.attrs & AttrReadOnly;
     c->from = cd.from;
     if (!cd.use.empty() && resolve) c->variable = resolve(cd.use);
-    if (c->isData() || cd.kind == ControlKind::Display) c->text.clear();
+    // Data controls and bound displays show their variable; the rest their caption or literal.
+    if (c->isData() || (cd.kind == ControlKind::Display && !cd.use.empty())) c->text.clear();
     else c->text = cd.text;
     controls_.push_back(std::move(c));
   }
