@@ -70,7 +70,8 @@ void grant(const std::string& user, const std::string& procedure, bool add, bool
            bool remove, bool view) {
   std::string code = clip(user);
   std::string proc = detail::storedProcedureKey(procedure);
-  if (!userExists(code)) throw SecurityError("El usuario " + code + " no existe");
+  // The user need not exist yet: rights may be set up before the user is added.
+  if (code.empty()) throw SecurityError("Falta el código del usuario");
   detail::storeRow(
       "WAQD",
       [&](Record& row) {
