@@ -61,6 +61,17 @@ Rights verify(const std::string& user, const std::string& application,
   return r;
 }
 
+Rights lastRights() {
+  std::lock_guard lock(rightsMutex());
+  Rights r;
+  r.add = waq::A_ADI().integer() != 0;
+  r.change = waq::A_MOD().integer() != 0;
+  r.remove = waq::A_BOR().integer() != 0;
+  r.viewOnly = waq::A_VERONLY().integer() != 0;
+  r.allowed = (r.add || r.change || r.remove || r.viewOnly) ? 1 : 0;
+  return r;
+}
+
 uint8_t O_VERIFI(const std::string& user, const std::string& application,
                  const std::string& procedure) {
   return verify(user, application, procedure).allowed;

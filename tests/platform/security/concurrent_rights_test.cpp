@@ -1,4 +1,3 @@
-#include <kopa/data/globals.h>
 #include <kopa/testing/test_database.h>
 #include <kopa/waq55.h>
 
@@ -6,44 +5,53 @@
 
 #include <atomic>
 #include <thread>
-#include <vector>
 
 namespace kopa::waq55 {
 namespace {
 
+bool same(const Rights& a, const Rights& b) {
+  return a.allowed == b.allowed && a.add == b.add && a.change == b.change &&
+         a.remove == b.remove && a.viewOnly == b.viewOnly;
+}
+
 class ConcurrentRightsTest : public kopa::testing::DatabaseTest {};
 
 // Two windows opening at once on two threads: each must get the rights of its own procedure,
-// never the flags the other check just set.
+// never the flags the other check just set, and the process-wide flags are never half of one
+// check and half of the other.
 TEST_F(ConcurrentRightsTest, TwoThreadsNeverSeeEachOthersFlags) {
   addUser("ana", "x", "CAJ");
   grant("ana", "Kopa2:FrmTRF", true, false, false, false);
   grant("ana", "Kopa2:BrwCDJ", false, true, true, true);
+  const Rights trf{1, 1, 0, 0, 0}, cdj{1, 0, 1, 1, 1}, none{};
 
   constexpr int kIterations = 2000;
-  std::atomic<int> mismatches{0};
+  std::atomic<int> wrongAnswers{0}, mixedFlags{0}, checkersDone{0};
   std::atomic<bool> go{false};
   auto check = [&](const char* procedure, Rights expected) {
     while (!go) std::this_thread::yield();
-    for (int i = 0; i < kIterations; ++i) {
-      Rights r = verify("ana", kApplication, procedure);
-      if (r.allowed != 1 || r.add != expected.add || r.change != expected.change ||
-          r.remove != expected.remove || r.viewOnly != expected.viewOnly)
-        ++mismatches;
+    for (int i = 0; i < kIterations; ++i)
+      if (!same(verify("ana", kApplication, procedure), expected)) ++wrongAnswers;
+    ++checkersDone;
+  };
+  auto watch = [&] {
+    while (!go) std::this_thread::yield();
+    while (checkersDone < 2) {
+      Rights now = lastRights();
+      if (!same(now, trf) && !same(now, cdj) && !same(now, none)) ++mixedFlags;
     }
   };
-  std::thread a(check, "Kopa2:FrmTRF", Rights{1, 1, 0, 0, 0});
-  std::thread b(check, "Kopa2:BrwCDJ", Rights{1, 0, 1, 1, 1});
+  verify("", kApplication, "");  // start from cleared flags
+  std::thread a(check, "Kopa2:FrmTRF", trf);
+  std::thread b(check, "Kopa2:BrwCDJ", cdj);
+  std::thread w(watch);
   go = true;
   a.join();
   b.join();
+  w.join();
 
-  EXPECT_EQ(mismatches.load(), 0);
-  // The four globals were always written together: they hold one procedure's rights, not a mix.
-  std::vector<int64_t> flags = {waq::A_ADI().integer(), waq::A_MOD().integer(),
-                                waq::A_BOR().integer(), waq::A_VERONLY().integer()};
-  EXPECT_TRUE(flags == std::vector<int64_t>({1, 0, 0, 0}) ||
-              flags == std::vector<int64_t>({0, 1, 1, 1}));
+  EXPECT_EQ(wrongAnswers.load(), 0);
+  EXPECT_EQ(mixedFlags.load(), 0);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct Rights {
 };
 Rights verify(const std::string& user, const std::string& application,
               const std::string& procedure);
+// The four WAQ:A_* flags as the last check left them, read whole (never half of two checks).
+Rights lastRights();
 
 uint8_t O_VERIFI(const std::string& user, const std::string& application,
                  const std::string& procedure);
