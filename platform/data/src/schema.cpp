@@ -5,6 +5,7 @@
 #include "sql_support.h"
 #include "text_util.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kopa {
@@ -68,8 +69,13 @@ void Database::createTable(const TableDecl& t) {
       s << "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.spec, pg);
   for (size_t k = 1; k < t.keys.size(); ++k) {
     const KeyDecl& key = t.keys[k];
+    // A non-unique key's index ends with the primary key: the order views page in.
+    std::vector<int> columns = key.fields;
+    if (!key.unique)
+      for (int i : t.primaryKey().fields)
+        if (std::find(columns.begin(), columns.end(), i) == columns.end()) columns.push_back(i);
     s << std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
-             indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, key.fields) + ")";
+             indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, columns) + ")";
   }
 }
 

@@ -11,7 +11,9 @@ using detail::Params;
 
 namespace {
 
+// The view's total order: a unique key is total by itself, any other ends with the primary key.
 std::vector<int> withPrimaryKey(const TableDecl& t, const KeyDecl* order) {
+  if (order && order->unique) return order->fields;
   std::vector<int> fields = order ? order->fields : std::vector<int>{};
   for (int i : t.primaryKey().fields)
     if (std::find(fields.begin(), fields.end(), i) == fields.end()) fields.push_back(i);
@@ -27,9 +29,13 @@ std::string orderBy(const TableDecl& t, const std::vector<int>& fields, bool des
   return out;
 }
 
-// "(A, B) > (:p0, :p1)": the row-value comparison both databases run on the key's index.
-std::string keyset(const TableDecl& t, const std::vector<int>& fields, const Record& from, const char* op,
-                   Params& p) {
+// "(A, B) > (:p0, :p1)": the row-value comparison both databases run on the key's index. Fields
+// fixed by a range are left out: they are equal on every row of the view, and an equality before
+// the row value is what lets the databases start the index scan at `from`.
+std::string keyset(const TableDecl& t, std::vector<int> fields, const std::vector<int>& ranged,
+                   const Record& from, const char* op, Params& p) {
+  std::erase_if(fields, [&](int i) { return std::find(ranged.begin(), ranged.end(), i) != ranged.end(); });
+  if (fields.empty()) return std::string(op) == ">=" || std::string(op) == "=" ? "" : "1 = 0";
   std::string values;
   for (int i : fields) values += (values.empty() ? "" : ", ") + p.add(from[static_cast<size_t>(i)]);
   return "(" + detail::joinColumns(t, fields) + ") " + op + " (" + values + ")";
@@ -38,6 +44,12 @@ std::string keyset(const TableDecl& t, const std::vector<int>& fields, const Rec
 }  // namespace
 
 View::View(const TableDecl& table) : table_(&table) {}
+
+std::vector<int> View::rangedFields() const {
+  std::vector<int> out;
+  for (const auto& r : ranges_) out.push_back(r.field);
+  return out;
+}
 
 void View::setOrder(const KeyDecl* key) {
   assert(!key || (key >= table_->keys.data() && key < table_->keys.data() + table_->keys.size()));
@@ -121,14 +133,14 @@ DataStatus View::after(const Record& from, size_t count, std::vector<Record>& ou
   auto order = withPrimaryKey(*table_, order_);
   bool backward = d == Direction::Backward;
   return readPage(*table_, rangeValues(ranges_), filter_, order, backward,
-                  [&](Params& p) { return keyset(*table_, order, from, backward ? "<" : ">", p); }, count, out);
+                  [&](Params& p) { return keyset(*table_, order, rangedFields(), from, backward ? "<" : ">", p); }, count, out);
 }
 
 DataStatus View::atOrAfter(const Record& from, size_t count, std::vector<Record>& out) {
   // A seek gives only the order key's own fields: the rest of `from` is not looked at.
   std::vector<int> seek = order_ ? order_->fields : table_->primaryKey().fields;
   return readPage(*table_, rangeValues(ranges_), filter_, withPrimaryKey(*table_, order_), false,
-                  [&](Params& p) { return keyset(*table_, seek, from, ">=", p); }, count, out);
+                  [&](Params& p) { return keyset(*table_, seek, rangedFields(), from, ">=", p); }, count, out);
 }
 
 DataStatus View::reread(const Record& row, Record& out) {
@@ -140,7 +152,7 @@ DataStatus View::reread(const Record& row, Record& out) {
         auto texts = row.position() ? *row.position() : row.primaryKeyValues();
         const auto& pk = table_->primaryKey().fields;
         for (size_t k = 0; k < pk.size(); ++k) key[static_cast<size_t>(pk[k])] = texts[k];
-        return keyset(*table_, pk, key, "=", p);
+        return keyset(*table_, pk, {}, key, "=", p);
       },
       1, rows);
   if (!st) return st;

@@ -50,6 +50,7 @@ std::string withSearchPath(const std::string& setting, const std::string& schema
 
 void runOnServer(const std::string& sql) {
   soci::session s(soci::postgresql, Database::postgresConnectString(testDatabase().serverConnection));
+  s << "SET client_min_messages = warning";
   s << sql;
 }
 

@@ -46,6 +46,7 @@ public:
   DataStatus reread(const Record& row, Record& out);
 
 private:
+  std::vector<int> rangedFields() const;
   const TableDecl* table_;
   const KeyDecl* order_ = nullptr;
   struct Range {
