@@ -89,9 +89,23 @@ void addDemoRows(const std::string& company) {
   }
 }
 
+namespace {
+int runSecurityCommand(const std::vector<std::string>& words, std::ostream& err);
+}
+
 int securityCommand(const std::vector<std::string>& words, std::ostream& err) {
+  try {
+    return runSecurityCommand(words, err);
+  } catch (const waq55::SecurityError& e) {
+    err << e.what() << '\n';
+    return 2;
+  }
+}
+
+namespace {
+int runSecurityCommand(const std::vector<std::string>& words, std::ostream& err) {
   if (words.empty()) {
-    err << "uso: security user NOMBRE [--group G] | grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view]"
+    err << "uso: security user NOMBRE [--group G] | grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view] [open]"
            " | control GRUPO PROCEDIMIENTO CONTROL RESPUESTA\n";
     return 2;
   }
@@ -109,12 +123,13 @@ int securityCommand(const std::vector<std::string>& words, std::ostream& err) {
     return 0;
   }
   if (what == "grant" && words.size() >= 3) {
-    bool add = false, change = false, remove = false, view = false;
+    bool add = false, change = false, remove = false, view = false, open = false;
     for (size_t i = 3; i < words.size(); ++i) {
       if (words[i] == "add") add = true;
       else if (words[i] == "change") change = true;
       else if (words[i] == "delete") remove = true;
       else if (words[i] == "view") view = true;
+      else if (words[i] == "open") open = true;
       else {
         err << "derecho desconocido: " << words[i] << '\n';
         return 2;
@@ -124,7 +139,7 @@ int securityCommand(const std::vector<std::string>& words, std::ostream& err) {
       err << "El usuario " << words[1] << " no existe\n";
       return 2;
     }
-    waq55::grant(words[1], words[2], add, change, remove, view);
+    waq55::grant(words[1], words[2], add, change, remove, view, open || add || change || remove || view);
     return 0;
   }
   if (what == "control" && words.size() == 5) {
@@ -135,5 +150,6 @@ int securityCommand(const std::vector<std::string>& words, std::ostream& err) {
   err << "orden de seguridad no válida\n";
   return 2;
 }
+}  // namespace
 
 }  // namespace kopa2::host

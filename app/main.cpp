@@ -34,7 +34,7 @@ const char* kUsage =
     "  kopa2 [--db AJUSTE] --user U --company C [--request N] [--display scripted|desktop] --script ARCHIVO PROCEDIMIENTO [ARG]\n"
     "  kopa2 [--db AJUSTE] --init|--init-demo --user U --company C\n"
     "  kopa2 [--db AJUSTE] security user NOMBRE [--group G]\n"
-    "  kopa2 [--db AJUSTE] security grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view]\n"
+    "  kopa2 [--db AJUSTE] security grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view] [open]\n"
     "  kopa2 [--db AJUSTE] security control GRUPO PROCEDIMIENTO CONTROL RESPUESTA\n"
     "  kopa2 [--db AJUSTE]                       (escritorio)\n";
 

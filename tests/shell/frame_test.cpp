@@ -87,6 +87,15 @@ TEST_F(FrameTest, RunPassesTheRequestAndReturnsTheCalleesResponse) {
   EXPECT_EQ(Caller::lastResult, CompletedResponse);
 }
 
+TEST_F(FrameTest, AUserHoldingNoRightRunsEveryCalleeInViewMode) {
+  grantOpenOnly("Kopa2:TestCaller");
+  open("KOPA2:TESTCALLER", ChangeRequest);
+  ASSERT_FALSE(closed());
+  ui->press("?Call1");
+  EXPECT_EQ(probeRequest, ViewRequest);
+  EXPECT_EQ(Caller::lastResult, CompletedResponse);
+}
+
 TEST_F(FrameTest, AWindowInViewModeReturnsCancelledFromRunWithoutCalling) {
   open("KOPA2:TESTCALLER", ViewRequest);
   ui->press("?Call1");

@@ -73,6 +73,11 @@ void ProcedureTest::grant(const std::string& procedure, bool add, bool change, b
   waq55::grant("tester", procedure, add, change, remove, view);
 }
 
+void ProcedureTest::grantOpenOnly(const std::string& procedure) {
+  waq55::grant("tester", "*", false, false, false, false);
+  waq55::grant("tester", procedure, false, false, false, false, true);
+}
+
 std::vector<std::vector<std::string>> ProcedureTest::rows(const std::string& sql) {
   Database::Rows r;
   auto st = Database::query(sql, r);

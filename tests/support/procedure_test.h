@@ -33,6 +33,8 @@ protected:
 
   // Rights of the signed-on user "tester" for a procedure (default: every right on "*").
   void grant(const std::string& procedure, bool add, bool change, bool remove, bool view);
+  // May open the procedure holding none of the four rights.
+  void grantOpenOnly(const std::string& procedure);
 
   // Rows of a query on the test database.
   std::vector<std::vector<std::string>> rows(const std::string& sql);

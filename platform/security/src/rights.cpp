@@ -44,7 +44,7 @@ Rights readRights(const std::string& user, const std::string& procedure) {
   r.change = row["WAQD:A_MOD"].integer() != 0;
   r.remove = row["WAQD:A_BOR"].integer() != 0;
   r.viewOnly = row["WAQD:A_VERONLY"].integer() != 0;
-  r.allowed = (r.add || r.change || r.remove || r.viewOnly) ? 1 : 0;
+  r.allowed = (r.add || r.change || r.remove || r.viewOnly || row["WAQD:ACCESO"].integer() != 0) ? 1 : 0;
   return r;
 }
 
@@ -79,6 +79,11 @@ uint8_t O_VERIFI(const std::string& user, const std::string& application,
 
 void grant(const std::string& user, const std::string& procedure, bool add, bool change,
            bool remove, bool view) {
+  grant(user, procedure, add, change, remove, view, add || change || remove || view);
+}
+
+void grant(const std::string& user, const std::string& procedure, bool add, bool change,
+           bool remove, bool view, bool open) {
   std::string code = clip(user);
   std::string proc = detail::storedProcedureKey(procedure);
   // The user need not exist yet: rights may be set up before the user is added.
@@ -94,6 +99,7 @@ void grant(const std::string& user, const std::string& procedure, bool add, bool
         row["WAQD:A_MOD"] = change ? 1 : 0;
         row["WAQD:A_BOR"] = remove ? 1 : 0;
         row["WAQD:A_VERONLY"] = view ? 1 : 0;
+        row["WAQD:ACCESO"] = open ? 1 : 0;
       });
 }
 

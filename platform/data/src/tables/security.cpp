@@ -21,6 +21,7 @@ void declareSecurityTables(Catalog& catalog) {
                   .field("A_MOD", byteField())
                   .field("A_BOR", byteField())
                   .field("A_VERONLY", byteField())
+                  .field("ACCESO", byteField())  // may open the procedure, even with no right
                   .key("WAQDLLAVE", {"USUARIO", "PROCESO"})
                   .build());
 

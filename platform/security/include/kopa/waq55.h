@@ -72,6 +72,10 @@ bool userExists(const std::string& user);
 // The four rights of a user for a procedure ("*": every procedure). No right: refused.
 void grant(const std::string& user, const std::string& procedure, bool add, bool change,
            bool remove, bool view);
+// The same with the right to open the procedure given apart: a user may open it while holding
+// none of the four rights (its windows then run every callee in view mode).
+void grant(const std::string& user, const std::string& procedure, bool add, bool change,
+           bool remove, bool view, bool open);
 // The two-character answer LEERSCC returns; switches per-control rights on for the procedure.
 void setControlAnswer(const std::string& group, const std::string& procedure,
                       const std::string& control, const std::string& answer);
