@@ -103,18 +103,19 @@ std::string testDatabaseSetting() {
 void emptyAllTables() {
   openTestDatabase();
   std::string tables;
-  for (const auto& t : Catalog::instance().tables()) {
-    if (t.isAlias()) continue;
-    if (onPostgres()) {
-      tables += (tables.empty() ? "" : ", ") + t.sqlName;
-    } else {
-      DataStatus st = Database::execute("DELETE FROM " + t.sqlName);
-      if (!st) throw std::runtime_error("cannot empty " + t.sqlName + ": " + st.message);
-    }
+  for (const auto& t : Catalog::instance().tables())
+    if (!t.isAlias()) tables += (tables.empty() ? "" : ", ") + t.sqlName;
+  if (onPostgres()) {
+    DataStatus st = Database::execute("TRUNCATE " + tables);
+    if (!st) throw std::runtime_error("cannot empty the tables: " + st.message);
+    return;
   }
-  if (!onPostgres() || tables.empty()) return;
-  DataStatus st = Database::execute("TRUNCATE " + tables);
-  if (!st) throw std::runtime_error("cannot empty the tables: " + st.message);
+  // One transaction: one write to the disk instead of one per table.
+  soci::session& s = Database::session();
+  soci::transaction tx(s);
+  for (const auto& t : Catalog::instance().tables())
+    if (!t.isAlias()) s << "DELETE FROM " + t.sqlName;
+  tx.commit();
 }
 
 void DatabaseTest::SetUp() {

@@ -1,0 +1,71 @@
+#include "data_fixture.h"
+
+namespace kopa {
+namespace {
+
+class SchemaTest : public testing::DatabaseTest {};
+
+TEST_F(SchemaTest, EveryDeclaredTableHasEveryDeclaredColumn) {
+  for (const auto& t : Catalog::instance().tables()) {
+    if (t.isAlias()) continue;
+    std::string sql = "SELECT " + [&] {
+      std::string cols;
+      for (const auto& f : t.fields) cols += (cols.empty() ? "" : ", ") + t.sqlName + "." + f.column();
+      return cols;
+    }() + " FROM " + t.sqlName + " WHERE 1 = 0";
+    Database::Rows rows;
+    DataStatus st = Database::query(sql, rows);
+    EXPECT_TRUE(st) << t.code << ": " << st.message;
+  }
+}
+
+TEST_F(SchemaTest, StatementsOfTheFormsRunAsWritten) {
+  const char* statements[] = {
+      "SELECT * FROM IPFR WHERE IPFR.COMPANIA = '01' AND IPFR.IMPUTACION = 'X'",
+      "SELECT * FROM DTUP WHERE DTUP.COMPANIA = '01' AND DTUP.INDICEPAPA = 'Ccosto' AND DTUP.CODIGOPAPA = '1'",
+      "SELECT * FROM TRFI  WHERE TRFI.COMPANIA = '01' AND TRFI.TRANSACCION = 'T' ORDER BY TRFI.PRIORIDAD ",
+      "SELECT * FROM TRFI  WHERE TRFI.COMPANIA = '01' AND TRFI.TRANSACCION = 'T' ORDER BY TRFI.ITEM ",
+      "SELECT * FROM PDRI WHERE PDRI.PROCESO = 'P'",
+      "SELECT * FROM TRC  WHERE  TRC.COMPANIA = '01' ORDER BY TRC.INDICE",
+      "SELECT * FROM IPF WHERE POLCONTABLE LIKE '%'",
+      "SELECT * FROM TRFP WHERE COMPANIA = '01' AND TRANSACCION = 'T' AND IMPUTACION = 'I' AND ITEM = '3'",
+      "SELECT * FROM FPF WHERE FUENTE ='F'",
+  };
+  for (const char* sql : statements) {
+    SqlCursor cursor;
+    DataStatus st = cursor.open(sql);
+    EXPECT_TRUE(st) << sql << "\n" << st.message;
+  }
+}
+
+TEST_F(SchemaTest, AColumnDeclaredLaterJoinsAnExistingTable) {
+  const TableDecl before = TableBuilder("TEVOL", "Tabla que crece")
+                               .field("CODIGO", cstring(5))
+                               .key("TEVOLLLAVE", {"CODIGO"})
+                               .build();
+  const TableDecl after = TableBuilder("TEVOL", "Tabla que crece")
+                              .field("CODIGO", cstring(5))
+                              .field("NOMBRE", cstring(21))
+                              .field("CANTIDAD", longField())
+                              .key("TEVOLLLAVE", {"CODIGO"})
+                              .key("TEVOLLLAVE1", {"NOMBRE"}, false)
+                              .build();
+  ASSERT_TRUE(Database::execute("DROP TABLE IF EXISTS TEVOL"));
+  Database::createTable(before);
+  ASSERT_TRUE(Database::execute("INSERT INTO TEVOL (CODIGO) VALUES ('A')"));
+  Database::createTable(after);
+  Database::Rows rows;
+  DataStatus st = Database::query("SELECT CODIGO, NOMBRE, CANTIDAD FROM TEVOL", rows);
+  ASSERT_TRUE(Database::execute("DROP TABLE TEVOL"));
+  ASSERT_TRUE(st) << st.message;
+  EXPECT_EQ(rows.rows, (std::vector<std::vector<std::string>>{{"A", "", "0"}}));
+}
+
+TEST_F(SchemaTest, CreatingTheSchemaAgainKeepsTheRows) {
+  ASSERT_TRUE(test::addTransaction("01", "T1", "Uno"));
+  Database::createSchema();
+  EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 1);
+}
+
+}  // namespace
+}  // namespace kopa
