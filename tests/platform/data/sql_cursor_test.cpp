@@ -49,6 +49,15 @@ TEST_F(SqlCursorTest, ARowReadBySqlCanBeChangedAndWrittenBack) {
   EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF WHERE DESCRIPCION = 'Escrita'"), 1);
 }
 
+TEST_F(SqlCursorTest, LiteralsWithColonsQuotesAndBackslashesArePassedAsWritten) {
+  ASSERT_TRUE(addTransaction("01", "T1", "a:b 'c' \\d"));
+  SqlCursor cursor;
+  ASSERT_TRUE(cursor.open("SELECT * FROM TRF WHERE TRF.DESCRIPCION = 'a:b ''c'' \\d'"));
+  Record& r = buffer("TRF");
+  ASSERT_TRUE(cursor.next(r));
+  EXPECT_EQ(r["TRF:TRANSACCION"].str(), "T1");
+}
+
 TEST_F(SqlCursorTest, ARefusedStatementReturnsTheDatabasesMessage) {
   SqlCursor cursor;
   DataStatus st = cursor.open("SELECT * FROM TRFI WHERE TRFI.NOEXISTE = '1'");

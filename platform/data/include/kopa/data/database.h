@@ -1,6 +1,8 @@
 #pragma once
 // The SQL database behind the data module: SQLite (embedded, the default) or PostgreSQL,
-// chosen by one setting: "sqlite:PATH" or a "postgresql://..." connection string.
+// chosen by one setting: "sqlite:PATH" or a "postgresql://..." connection string, either
+// "postgresql://host=H port=P dbname=D user=U password=W" (libpq's keywords after the scheme) or
+// libpq's URI form "postgresql://U:W@H:P/D".
 // Every thread talks through a session of its own, opened on first use.
 #include <kopa/data/record.h>
 
