@@ -45,7 +45,8 @@ void declareFinancialTables(Catalog& c) {
             .field("ORIGEN", cstring(21))
             .key("TRFILLAVE", {"COMPANIA", "TRANSACCION", "IMPUTACION", "ITEM"})
             .key("TRFILLAVE1", {"COMPANIA", "TRANSACCION", "PRIORIDAD"}, false)
-            .key("TRFILLAVE2", {"COMPANIA", "TRANSACCION", "ITEM"}, false)
+            // The item numbers a line within its transaction: two lines never share one.
+            .key("TRFILLAVE2", {"COMPANIA", "TRANSACCION", "ITEM"})
             .build());
 
   c.add(TableBuilder("IPF", "Conceptos Financieros")
