@@ -277,12 +277,14 @@ int WindowManager::TakeCompletion() {
   return writeRecord();
 }
 
+int WindowManager::InsertRecord() { return PRIMARY ? PRIMARY->Insert() : updateFile_->Insert(); }
+
 int WindowManager::writeRecord() {
   int rc = 0;
   switch (REQUEST) {
     case InsertRequest:
       if (INSERTACTION == RecordAction::None || !updateFile_) break;
-      rc = PRIMARY ? PRIMARY->Insert() : updateFile_->Insert();
+      rc = InsertRecord();
       break;
     case ChangeRequest:
       if (CHANGEACTION == RecordAction::None || !updateFile_) break;

@@ -78,6 +78,10 @@ public:
   void Display();
   void SetAlerts();
   virtual int PrimeUpdate();      // primes the record for the request; non-zero refuses
+  // The insert of the completed record (through PRIMARY, else the update file); non-zero when
+  // it failed, after the failure has been reported. A form that must write in its own way
+  // (numbering the record again when another user came first) replaces it.
+  virtual int InsertRecord();
   void PostCompleted();           // as if OK completed
   void Post(EventKind kind, int control = 0);
 
