@@ -99,7 +99,7 @@ void declareFinancialTables(Catalog& c) {
             .field("PROCESO", cstring(21))
             .field("ITEM", shortField())
             .field("TP_FACTOR", cstring(2))
-            .field("VALOR", realField(2))
+            .field("VALOR", realField(6))  // shown "@n18.6"
             .field("DATO", cstring(21))
             .field("CUENTA", cstring(31))
             .field("IDTERCERO", cstring(21))
