@@ -7,6 +7,7 @@ namespace kopa2 {
 void registerFinancialProcedures() {
   const std::string group = "Catálogo financiero";
   kopa::registerProcedure({"KOPA2:FRMTRF", "Kopa2:FrmTRF", "Registro de Transacciones Financieras", group, FrmTRF_});
+  kopa::registerProcedure({"KOPA2:BRWTRF", "Kopa2:BrwTRF", "Transacciones Financieras", group, BrwTRF_});
 }
 
 }  // namespace kopa2

@@ -212,6 +212,9 @@ int FormWindow::TakeAccepted() {
     Update();
     if (viewMode()) Post(EventKind::CloseWindow);
   }
+  if (rc == StepStop) return rc;
+  // The code entries and "..." buttons of the form's lookups.
+  if (int lookup = TakeLookups(*this, lookups, accepted()); lookup != StepGoOn) return lookup;
   return rc;
 }
 

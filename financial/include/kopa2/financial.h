@@ -8,6 +8,7 @@ namespace kopa2 {
 using Args = std::vector<std::string>;
 
 void FrmTRF_(const Args& args);  // KOPA2:FRMTRF
+void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
 
 void registerFinancialProcedures();
 

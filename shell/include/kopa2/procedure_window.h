@@ -7,6 +7,7 @@
 #include <kopa/data/globals.h>
 #include <kopa/waq55.h>
 #include <kopa2/locals.h>
+#include <kopa2/lookup.h>
 
 #include <map>
 #include <memory>
@@ -99,6 +100,7 @@ protected:
   // Controls paired with the number of their field for the history key.
   std::vector<std::pair<std::string, int>> historyFields;
   int historyKey = kopa::CtrlQuote;
+  std::vector<CodeLookup> lookups;  // the form's code fields that look their value up
   std::string primaryTable;
   kopa::Record& record();  // the primary table's buffer
   bool viewMode() const { return REQUEST == kopa::ViewRequest && !BATCHPROCESSING; }

@@ -1,0 +1,225 @@
+// BrowseClass: configuration, events, the list control's model and the sort order.
+#include <kopa/cl/browse.h>
+#include <kopa/cl/toolbar.h>
+
+#include <kopa/data/globals.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace kopa {
+
+BrowseClass::BrowseClass() = default;
+BrowseClass::~BrowseClass() = default;
+
+void BrowseClass::Init(int listControl, RowQueue& queue, RelationManager& relation, WindowManager& window) {
+  list_ = listControl;
+  Q = &queue;
+  relation_ = &relation;
+  manager_ = &window;
+  ViewManager::Init(relation.table());
+  if (USEPOPUP) {
+    POPUP = std::make_unique<PopupClass>();
+    POPUP->AddItem("&Insertar", PopupInsert, kInsertKey);
+    POPUP->AddItem("&Cambiar", PopupChange, kChangeKey);
+    POPUP->AddItem("&Borrar", PopupDelete, kDeleteKey);
+  }
+  Window* w = window.window();
+  assert(w && "the browse needs its window");
+  if (!pageRows) {
+    int h = list_ ? w->control(list_).def().h : 0;
+    pageRows = h > 0 ? static_cast<size_t>(std::max(1, h / kRowHeight)) : kDefaultPageRows;
+  }
+  if (list_) w->attachList(list_, this);
+  // The select button shows only in select mode where the list says so.
+  if (SELECTCONTROL && HIDESELECT && window.REQUEST != SelectRequest) w->hide(SELECTCONTROL);
+  window.AddItem(this);
+}
+
+WindowManager& BrowseClass::manager() const {
+  assert(manager_ && "the browse was not initialised");
+  return *manager_;
+}
+
+void BrowseClass::AddField(const Value& source, std::string rowField) {
+  assert(Q && "AddField before Init");
+  int i = Q->addField(std::move(rowField), source.spec());
+  fields_.emplace_back(&source, i);
+}
+
+void BrowseClass::AddToolbarTarget(ToolbarClass& toolbar, int helpButton) {
+  TOOLBARITEM = &toolbar;
+  toolbar.AddTarget(*this, helpButton);
+}
+
+int BrowseClass::sortForTab(int tab, int orders) {
+  if (orders < 1) return 1;
+  if (tab >= 2) return std::min(tab - 1, orders);
+  return orders;
+}
+
+int BrowseClass::ResetSort(bool force) {
+  int order = this->order() ? this->order() : 1;
+  if (sortTabs) order = sortForTab(manager().window()->choice(sortTabs), orders());
+  return SetSort(order, force);
+}
+
+int BrowseClass::SetSort(int order, bool force) {
+  int before = this->order();
+  int rc = ViewManager::SetSort(order, force);
+  if (rc) refill(!filled_ ? Refill::Initial : before != this->order() ? Refill::Order : Refill::Forced);
+  return rc;
+}
+
+int BrowseClass::ValidateRecord() { return 0; }
+
+void BrowseClass::SetQueueRecord() {
+  if (!building_) return;
+  for (auto& [source, index] : fields_) building_->fields[static_cast<size_t>(index)].assign(*source);
+}
+
+void BrowseClass::alert(int keycode) {
+  if (std::find(alerts_.begin(), alerts_.end(), keycode) == alerts_.end()) alerts_.push_back(keycode);
+  if (manager_ && manager_->window()) manager_->window()->alert(keycode);
+}
+
+void BrowseClass::SetAlerts() {
+  if (POPUP)
+    for (const auto& item : POPUP->items())
+      if (item.keycode) alert(item.keycode);
+  // Every order's locator: the tab may change while the window is open.
+  for (LocatorClass* l : locators()) l->SetAlerts();
+}
+
+void BrowseClass::Reset(bool force) {
+  int rc = ResetSort(force);
+  if (rc) return;
+  if (rangeValues() != lastRanges_) refill(Refill::Range);
+  else updateControls();
+}
+
+void BrowseClass::Kill() {
+  records_.clear();
+  if (Q) Q->free();
+  selected_ = 0;
+  filled_ = false;
+}
+
+bool BrowseClass::selectMode() const { return manager_ && manager_->REQUEST == SelectRequest; }
+
+bool BrowseClass::offered(int id) const {
+  switch (id) {
+    case PopupInsert: return INSERTCONTROL != 0;
+    case PopupChange: return CHANGECONTROL != 0 && selected_;
+    case PopupDelete: return DELETECONTROL != 0 && selected_;
+    case PopupView: return VIEWCONTROL != 0 && selected_;
+    default: return false;
+  }
+}
+
+void BrowseClass::TakePopup(int id) {
+  // The update entries belong to the popup only while it edits.
+  if (!POPUP || !POPUP->has(id) || !EDITVIAPOPUP || !offered(id)) return;
+  switch (id) {
+    case PopupInsert: AskRecord(InsertRequest); break;
+    case PopupChange: AskRecord(ChangeRequest); break;
+    case PopupDelete: AskRecord(DeleteRequest); break;
+    case PopupView: AskRecord(ViewRequest); break;
+    default: break;
+  }
+}
+
+int BrowseClass::TakeEvent() {
+  if (!manager_) return StepGoOn;
+  const Event& e = manager().event();
+  Window* w = manager().window();
+  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) {
+    resetWindow();
+    return StepGoOn;
+  }
+  if (e.control == list_ && list_) {
+    switch (e.kind) {
+      case EventKind::NewSelection: resetWindow(); return StepGoOn;
+      case EventKind::ScrollUp:
+      case EventKind::ScrollDown:
+      case EventKind::PageUp:
+      case EventKind::PageDown:
+      case EventKind::ScrollTop:
+      case EventKind::ScrollBottom:
+        scroll(e.kind);
+        resetWindow();
+        return StepGoOn;
+      case EventKind::AlertKey:
+        if (POPUP) TakePopup(POPUP->itemForKey(e.keycode));
+        return StepGoOn;
+      case EventKind::Accepted:
+        // Enter or a double click on a row: pick it in select mode, else change it.
+        if (SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
+        else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) AskRecord(ChangeRequest);
+        return StepGoOn;
+      default: return StepGoOn;
+    }
+  }
+  if (sortTabs && e.control == sortTabs && e.kind == EventKind::NewSelection) {
+    resetWindow();
+    return StepGoOn;
+  }
+  if (e.kind != EventKind::Accepted || !e.control) return StepGoOn;
+  if (e.control == SELECTCONTROL) TakeSelect();
+  else if (e.control == INSERTCONTROL) AskRecord(InsertRequest);
+  else if (e.control == CHANGECONTROL) AskRecord(ChangeRequest);
+  else if (e.control == DELETECONTROL) AskRecord(DeleteRequest);
+  else if (e.control == VIEWCONTROL) AskRecord(ViewRequest);
+  return StepGoOn;
+}
+
+void BrowseClass::resetWindow() {
+  // The window's reset lets every list follow: child lists refill when their parent row changed.
+  if (manager_) manager_->Reset(false);
+}
+
+void BrowseClass::updateControls() {
+  if (!manager_ || !manager_->window()) return;
+  Window& w = *manager_->window();
+  // An empty list offers only Insert.
+  for (int c : {CHANGECONTROL, DELETECONTROL, VIEWCONTROL, SELECTCONTROL}) {
+    if (!c) continue;
+    if (selected_) w.enable(c);
+    else w.disable(c);
+  }
+}
+
+// ListModel ----------------------------------------------------------------------------------
+
+std::vector<std::string> BrowseClass::cells(size_t row) {
+  std::vector<std::string> out;
+  if (!manager_ || !list_ || !Q || row >= Q->rows.size()) return out;
+  const auto& columns = manager().window()->control(list_).def().columns;
+  const RowQueue::Row& r = Q->rows[row];
+  for (const auto& col : columns) {
+    int i = Q->fieldIndex(col.use);
+    assert(i >= 0 && "a column shows a field the rows do not carry");
+    const Value& v = r.fields[static_cast<size_t>(i)];
+    out.push_back(col.picture.empty() ? v.clipped() : formatValue(v, col.picture));
+  }
+  return out;
+}
+
+void BrowseClass::selectRow(int row) {
+  if (row < 1 || row > static_cast<int>(records_.size())) return;
+  setCurrent(row);
+}
+
+void BrowseClass::scroll(EventKind how) {
+  switch (how) {
+    case EventKind::ScrollDown: scrollBy(1); break;
+    case EventKind::ScrollUp: scrollBy(-1); break;
+    case EventKind::PageDown: pageBy(1); break;
+    case EventKind::PageUp: pageBy(-1); break;
+    case EventKind::ScrollTop: fillFirst(); break;
+    case EventKind::ScrollBottom: fillLast(); break;
+    default: break;
+  }
+}
+
+}  // namespace kopa

@@ -1,0 +1,43 @@
+#include <kopa/cl/row_queue.h>
+
+#include <cassert>
+
+namespace kopa {
+
+int RowQueue::addField(std::string name, FieldSpec spec) {
+  if (int i = fieldIndex(name); i >= 0) return i;
+  fields_.emplace_back(std::move(name), spec);
+  return static_cast<int>(fields_.size() - 1);
+}
+
+int RowQueue::fieldIndex(std::string_view name) const {
+  for (size_t i = 0; i < fields_.size(); ++i)
+    if (sameTextNoCase(fields_[i].first, name)) return static_cast<int>(i);
+  return -1;
+}
+
+RowQueue::Row RowQueue::makeRow() const {
+  Row row;
+  row.fields.reserve(fields_.size());
+  for (const auto& [name, spec] : fields_) row.fields.emplace_back(spec);
+  return row;
+}
+
+const Value& RowQueue::value(size_t row, std::string_view name) const {
+  int i = fieldIndex(name);
+  assert(i >= 0 && row < rows.size() && "no such row field");
+  return rows[row].fields[static_cast<size_t>(i)];
+}
+
+std::string viewPosition(const std::vector<std::string>& keyValues) {
+  // The unit separator cannot occur in a key text typed by a user.
+  std::string out;
+  for (size_t i = 0; i < keyValues.size(); ++i) {
+    if (i) out += '\x1f';
+    out += keyValues[i];
+  }
+  if (out.size() > RowQueue::kViewPositionSize) out.resize(RowQueue::kViewPositionSize);
+  return out;
+}
+
+}  // namespace kopa

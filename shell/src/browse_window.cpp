@@ -1,0 +1,132 @@
+#include <kopa2/browse_window.h>
+
+#include <kopa/cl/errors.h>
+
+#include <cassert>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+// Runtime display property of a list, set to 0 on every list once the window is open.
+constexpr int kListProperty7CFD = 0x7CFD;
+}  // namespace
+
+BrowseWindow::BrowseWindow(std::string name, std::string windowId)
+    : ProcedureWindow(std::move(name), std::move(windowId)) {}
+
+BrowseWindow::~BrowseWindow() = default;
+
+BrowseClass& BrowseWindow::addList(ListSetup setup, std::unique_ptr<BrowseClass> browse) {
+  auto l = std::make_unique<List>();
+  l->setup = std::move(setup);
+  l->browse = browse ? std::move(browse) : std::make_unique<BrowseClass>();
+  lists_.push_back(std::move(l));
+  return *lists_.back()->browse;
+}
+
+BrowseClass& BrowseWindow::browse(size_t number) {
+  assert(number >= 1 && number <= lists_.size());
+  return *lists_[number - 1]->browse;
+}
+
+RowQueue& BrowseWindow::queue(size_t number) {
+  assert(number >= 1 && number <= lists_.size());
+  return lists_[number - 1]->queue;
+}
+
+std::function<std::string()> BrowseWindow::rangeSource(const std::string& name) {
+  if (Value* v = resolve(name)) return [v] { return v->str(); };
+  GlobalVar* g = findGlobal(name);
+  assert(g && "a range reads a local, a buffer field or a global");
+  return [g] { return g->snapshot().str(); };
+}
+
+void BrowseWindow::initList(List& l) {
+  BrowseClass& b = *l.browse;
+  const ListSetup& s = l.setup;
+  b.SELECTCONTROL = ctl(s.select);
+  b.HIDESELECT = s.hideSelect;
+  b.Init(ctl(s.list), l.queue, Relate(s.table), *this);
+  // A window in view mode attaches no update controls.
+  if (REQUEST == ViewRequest) return;
+  b.INSERTCONTROL = ctl(s.insert);
+  b.CHANGECONTROL = ctl(s.change);
+  b.DELETECONTROL = ctl(s.remove);
+  b.VIEWCONTROL = ctl(s.view);
+}
+
+void BrowseWindow::configureList(List& l) {
+  BrowseClass& b = *l.browse;
+  const ListSetup& s = l.setup;
+  b.sortTabs = ctl(s.sortTabs);
+  for (const auto& o : s.orders) {
+    b.AddSortOrder(o.key);
+    for (const auto& r : o.ranges) {
+      if (!r.parent.empty()) b.AddRange(r.field, r.parent);
+      else b.AddRange(r.field, rangeSource(r.value));
+    }
+    if (o.locator.kind == LocatorKind::None) continue;
+    std::unique_ptr<LocatorClass> loc;
+    if (o.locator.kind == LocatorKind::Entry) loc = std::make_unique<EntryLocatorClass>();
+    else loc = std::make_unique<StepLocatorClass>();
+    // Locators compare with case: the no-case option is off.
+    loc->Init(ctl(o.locator.entry), field(o.locator.field), false, b);
+    b.AddLocator(*loc);
+    l.locators.push_back(std::move(loc));
+  }
+  std::vector<std::string> fields = s.fields;
+  if (fields.empty())
+    for (const auto& col : win().control(b.listControl()).def().columns) fields.push_back(col.use);
+  for (const auto& f : fields) {
+    Value* source = resolve(f);
+    assert(source && "a row field carries a record field or a local");
+    b.AddField(*source, f);
+  }
+}
+
+int BrowseWindow::Init() {
+  ModuleErrors().SetProcedureName(name());
+  REQUEST = GLOBALREQUEST();
+  if (int rc = WindowManager::Init(); rc != 0) return rc;
+  FIRSTFIELD = lists_.empty() ? 1 : ctl(lists_.front()->setup.list);
+  ERRORS = &ModuleErrors();
+  AddItem(&WindowToolbar);
+  GLOBALREQUEST() = 0;
+  GLOBALRESPONSE() = 0;
+  if (!checkProcedure()) return StepAbort;
+  AddCloseControl(ctl("?Close"), CancelledResponse);
+  openTables();
+  for (auto& l : lists_) initList(*l);
+  Open();
+  openingSteps();
+  for (auto& l : lists_) l->browse->listProperties[kListProperty7CFD] = 0;
+  win().alert(AltF12);
+  if (!selectionList) {
+    hideListButtonsByRights();
+    win().alert(5);
+  }
+  applyControlRights();
+  win().alert(AltF11);
+  for (auto& l : lists_) configureList(*l);
+  restorePosition();
+  for (size_t i = 0; i < lists_.size(); ++i) {
+    List& l = *lists_[i];
+    const ListSetup& s = l.setup;
+    bool updates = !s.insert.empty() || !s.change.empty() || !s.remove.empty();
+    if (updates) l.browse->ASKPROCEDURE = s.askProcedure ? s.askProcedure : static_cast<int>(i + 1);
+    if (s.toolbar) l.browse->AddToolbarTarget(WindowToolbar, ctl("?Help"));
+  }
+  SetAlerts();
+  if (!selectionList) applyListRights();
+  return StepGoOn;
+}
+
+void BrowseWindow::Ask() {
+  // The first page of every list, in window order, so that child lists see their parent's row.
+  Reset(false);
+  WindowManager::Ask();
+}
+
+}  // namespace kopa2
