@@ -1,0 +1,24 @@
+#pragma once
+// The host's desktop mode: sign-on dialog, then the launcher with every registered procedure;
+// each window chosen there runs on a thread of its own. Returns the program's exit status.
+#include <functional>
+#include <string>
+
+namespace kopa::desktop {
+
+struct DesktopOptions {
+  std::string user, company;  // shown in the sign-on dialog to begin with
+  // Checks the user's password and sets the company; false refuses. Default: the security
+  // module's sign-on and GLO:CIAUSR.
+  std::function<bool(const std::string& user, const std::string& password, const std::string& company)> signOn;
+  std::function<void()> start;  // once signed on (the module's start-up)
+  std::function<void()> stop;   // once the last window has closed (the module's shut-down)
+};
+
+int runDesktop(int argc, char** argv, const DesktopOptions& options);
+int runDesktop(int argc, char** argv, const std::string& user, const std::string& company);
+
+// Saves the window on top of the screen as a PNG; false when there is none or it cannot write.
+bool saveTopWindowPicture(const std::string& file);
+
+}  // namespace kopa::desktop

@@ -1,0 +1,73 @@
+#include "sign_on_dialog.h"
+
+#include <kopa/data/globals.h>
+#include <kopa/waq55.h>
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kopa::desktop {
+
+namespace {
+bool defaultSignOn(const std::string& user, const std::string& password, const std::string& company) {
+  if (!waq55::signOn(user, password)) return false;
+  glo::CIAUSR().set(company);
+  return true;
+}
+}  // namespace
+
+SignOnDialog::SignOnDialog(const DesktopOptions& options, QWidget* parent) : QDialog(parent), options_(options) {
+  setWindowTitle(QString::fromUtf8("KOPA2 - Ingreso"));
+  user_ = new QLineEdit(QString::fromStdString(options.user), this);
+  user_->setObjectName("user");
+  password_ = new QLineEdit(this);
+  password_->setObjectName("password");
+  password_->setEchoMode(QLineEdit::Password);
+  company_ = new QLineEdit(QString::fromStdString(options.company), this);
+  company_->setObjectName("company");
+  problem_ = new QLabel(this);
+  problem_->setStyleSheet("color: #b00020;");
+  auto* form = new QFormLayout;
+  form->addRow(QString::fromUtf8("&Usuario :"), user_);
+  form->addRow(QString::fromUtf8("&Contraseña :"), password_);
+  form->addRow(QString::fromUtf8("C&ompañía :"), company_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("&Aceptar"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("&Cancelar"));
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (trySignOn()) accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(form);
+  column->addWidget(problem_);
+  column->addWidget(buttons);
+  (options.user.empty() ? user_ : password_)->setFocus();
+}
+
+std::string SignOnDialog::user() const { return user_->text().trimmed().toStdString(); }
+std::string SignOnDialog::company() const { return company_->text().trimmed().toStdString(); }
+QString SignOnDialog::problem() const { return problem_->text(); }
+
+bool SignOnDialog::trySignOn() {
+  if (user().empty() || company().empty()) {
+    problem_->setText(QString::fromUtf8("Indique el usuario y la compañía"));
+    return false;
+  }
+  std::string password = password_->text().toStdString();
+  bool ok = options_.signOn ? options_.signOn(user(), password, company()) : defaultSignOn(user(), password, company());
+  if (!ok) {
+    problem_->setText(QString::fromUtf8("Usuario o contraseña no válidos"));
+    password_->clear();
+    password_->setFocus();
+    return false;
+  }
+  problem_->clear();
+  return true;
+}
+
+}  // namespace kopa::desktop

@@ -1,0 +1,52 @@
+#include "window_state.h"
+
+namespace kopa::desktop {
+
+namespace {
+// Key codes are a virtual key plus the Shift, Ctrl and Alt values, so they stay below this.
+constexpr int kHighestKeyCode = 2048;
+}
+
+WindowState takeState(Window& window) {
+  WindowState s;
+  s.title = window.title;
+  for (size_t i = 0; i < s.status.size(); ++i) s.status[i] = window.status[i];
+  s.x = window.x;
+  s.y = window.y;
+  s.w = window.w;
+  s.h = window.h;
+  s.focus = window.focus();
+  for (int k = 1; k < kHighestKeyCode; ++k)
+    if (window.alerted(k)) s.alerts.push_back(k);
+  s.controls.reserve(window.count());
+  for (int n = 1; n <= window.count(); ++n) {
+    Control& c = window.control(n);
+    ControlState cs;
+    cs.text = c.text;
+    cs.hidden = c.hidden;
+    cs.disabled = c.disabled;
+    cs.required = c.required;
+    cs.readOnly = c.readOnly;
+    cs.selected = c.selected;
+    cs.from = c.from;
+    cs.parent = c.parent;
+    cs.tabIndex = c.tabIndex;
+    cs.bound = c.variable != nullptr;
+    if (c.kind() == ControlKind::List && c.list) {
+      cs.hasList = true;
+      size_t count = c.list->rowCount();
+      cs.rows.reserve(count);
+      for (size_t r = 0; r < count; ++r) cs.rows.push_back(c.list->cells(r));
+      cs.row = c.list->selectedRow();
+    }
+    s.controls.push_back(std::move(cs));
+  }
+  return s;
+}
+
+std::string shownText(const ControlDef& def, const ControlState& state) {
+  if (def.kind == ControlKind::Display && !state.bound && state.text.empty()) return def.text;
+  return state.text;
+}
+
+}  // namespace kopa::desktop

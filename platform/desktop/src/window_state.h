@@ -1,0 +1,45 @@
+#pragma once
+// What a window looks like at one moment, copied on the procedure's thread so that the GUI
+// thread can draw it without touching the window itself.
+#include <kopa/rt/window.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kopa::desktop {
+
+struct ControlState {
+  std::string text;
+  bool hidden = false;
+  bool disabled = false;
+  bool required = false;
+  bool readOnly = false;
+  int selected = 0;
+  std::string from;
+  int parent = 0;
+  int tabIndex = 0;
+  bool bound = false;  // shows a variable
+  // Lists: the rows of the current page, one text per column.
+  bool hasList = false;
+  std::vector<std::vector<std::string>> rows;
+  int row = 0;  // highlighted row, 1-based; 0 none
+};
+
+struct WindowState {
+  std::string title;
+  std::array<std::string, 4> status;
+  int x = 0, y = 0, w = 0, h = 0;  // dialog units
+  bool place = false;              // the procedure changed the position: move the window there
+  int focus = 0;
+  std::vector<int> alerts;         // alerted key codes
+  std::vector<ControlState> controls;  // by control number - 1
+};
+
+WindowState takeState(Window& window);
+
+// The text a control shows when the procedure set none: a literal display keeps its
+// definition's text.
+std::string shownText(const ControlDef& def, const ControlState& state);
+
+}  // namespace kopa::desktop

@@ -1,0 +1,743 @@
+#include "window_view.h"
+
+#include "case_validator.h"
+#include "list_widget.h"
+
+#include <kopa/rt/picture.h>
+#include <kopa/rt/value.h>
+#include <kopa/rt/window.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kopa::desktop {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool isNumeric(const ControlDef& d) {
+  return !d.picture.empty() && Picture::parse(d.picture).kind == Picture::Kind::Number;
+}
+
+// Controls that sit in the field column of a form, beside their prompt.
+bool isField(ControlKind k) {
+  switch (k) {
+    case ControlKind::Entry:
+    case ControlKind::TextBox:
+    case ControlKind::Display:
+    case ControlKind::Check:
+    case ControlKind::DropList:
+    case ControlKind::Combo:
+    case ControlKind::Spin:
+    case ControlKind::Radio: return true;
+    default: return false;
+  }
+}
+
+std::string withoutAccelerator(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size() && s[i + 1] == '&') {
+      out += '&';
+      ++i;
+    } else if (s[i] != '&') {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// A tab strip is about this high, in dialog units, above the pages of a sheet.
+constexpr int kTabStripHeight = 14;
+constexpr int kTextBoxLines = 4;
+
+}  // namespace
+
+WindowView::WindowView(const WindowDef& def, const WindowState& first, QWidget* owner)
+    : QWidget(owner, Qt::Window), def_(&def) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  if (owner) setWindowModality(Qt::WindowModal);
+  units_ = DialogUnits::of(this);
+  build(first);
+}
+
+// Building ------------------------------------------------------------------------------------
+
+void WindowView::build(const WindowState& first) {
+  int count = static_cast<int>(def_->controls.size());
+  items_.resize(count);
+  std::vector<std::vector<int>> kids(count + 1);
+  bool absolute = false;
+  for (int n = 1; n <= count; ++n) {
+    items_[n - 1].def = &def_->controls[n - 1];
+    int parent = n - 1 < static_cast<int>(first.controls.size()) ? first.controls[n - 1].parent : 0;
+    kids[parent].push_back(n);
+    const ControlDef& d = def_->controls[n - 1];
+    absolute = absolute || d.w > 0 || d.h > 0;
+  }
+  auto* outer = new QVBoxLayout(this);
+  auto* body = new QWidget(this);
+  outer->addWidget(body, 1);
+  if (absolute) {
+    buildAbsolute(0, body, 0, 0, kids);
+    body->setMinimumSize(units_.px(def_->w), units_.py(def_->h));
+  } else {
+    buildForm(0, body, kids);
+  }
+  status_ = new QStatusBar(this);
+  status_->setSizeGripEnabled(def_->resizable);
+  for (auto*& z : zones_) {
+    z = new QLabel(status_);
+    status_->addWidget(z, 1);
+  }
+  outer->addWidget(status_);
+  outer->setContentsMargins(0, 0, 0, 0);
+  for (int n = 1; n <= count; ++n) connectWidget(n);
+}
+
+void WindowView::buildForm(int container, QWidget* host, const std::vector<std::vector<int>>& kids) {
+  auto* grid = new QGridLayout(host);
+  grid->setColumnStretch(1, 1);
+  std::vector<int> buttons;  // buttons that stand beside no field: a row at the bottom
+  const auto& list = kids[container];
+  int row = 0;
+  bool stretches = false;
+  auto kindAt = [&](size_t i) { return i < list.size() ? def(list[i]).kind : ControlKind::Group; };
+  for (size_t i = 0; i < list.size(); ++i) {
+    int n = list[i];
+    ControlKind k = def(n).kind;
+    if (k == ControlKind::Prompt || isField(k)) {
+      QWidget* label = nullptr;
+      if (k == ControlKind::Prompt) {
+        label = makeWidget(n, host, kids);
+        if (!isField(kindAt(i + 1))) {
+          grid->addWidget(label, row++, 0, 1, 3);
+          continue;
+        }
+        n = list[++i];
+      }
+      QWidget* field = makeWidget(n, host, kids);
+      if (label) {
+        grid->addWidget(label, row, 0);
+        static_cast<QLabel*>(label)->setBuddy(field);
+        grid->addWidget(field, row, 1);
+      } else if (def(n).kind == ControlKind::Display && !items_[n - 1].def->use.size()) {
+        grid->addWidget(field, row, 0, 1, 3);  // a literal text spans the form
+      } else {
+        grid->addWidget(field, row, 1);
+      }
+      // A pick button right after a field stands beside it.
+      if (kindAt(i + 1) == ControlKind::Button) grid->addWidget(makeWidget(list[++i], host, kids), row, 2);
+      ++row;
+      continue;
+    }
+    switch (k) {
+      case ControlKind::Button: buttons.push_back(n); break;
+      case ControlKind::List:
+        grid->addWidget(makeWidget(n, host, kids), row, 0, 1, 3);
+        grid->setRowStretch(row++, 1);
+        stretches = true;
+        break;
+      case ControlKind::Sheet:
+      case ControlKind::Group:
+      case ControlKind::Option:
+        grid->addWidget(makeWidget(n, host, kids), row, 0, 1, 3);
+        if (k == ControlKind::Sheet) {
+          grid->setRowStretch(row, 1);
+          stretches = true;
+        }
+        ++row;
+        break;
+      default: break;  // a tab outside a sheet has nowhere to go
+    }
+  }
+  if (!stretches) grid->setRowStretch(row++, 1);
+  if (!buttons.empty()) {
+    auto* line = new QHBoxLayout;
+    line->addStretch(1);
+    for (int b : buttons) line->addWidget(makeWidget(b, host, kids));
+    grid->addLayout(line, row, 0, 1, 3);
+  }
+}
+
+void WindowView::buildAbsolute(int container, QWidget* host, int ox, int oy,
+                               const std::vector<std::vector<int>>& kids) {
+  for (int n : kids[container]) {
+    const ControlDef& d = def(n);
+    if (d.kind == ControlKind::Tab || d.kind == ControlKind::Radio) continue;  // built by their container
+    QWidget* w = makeWidget(n, host, kids);
+    if (d.w > 0 && d.h > 0) w->setGeometry(units_.rect(d.x - ox, d.y - oy, d.w, d.h));
+    else {
+      w->adjustSize();
+      w->move(units_.px(d.x - ox), units_.py(d.y - oy));
+    }
+  }
+}
+
+QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vector<int>>& kids) {
+  Item& item = items_[n - 1];
+  const ControlDef& d = *item.def;
+  QWidget* w = nullptr;
+  bool absolute = d.w > 0 || d.h > 0;
+  switch (d.kind) {
+    case ControlKind::Entry: {
+      auto* e = new QLineEdit(host);
+      if (d.attrs & AttrPassword) e->setEchoMode(QLineEdit::Password);
+      if (d.attrs & AttrUpper) e->setValidator(new CaseValidator(CaseValidator::Upper, e));
+      else if (d.attrs & AttrCaps) e->setValidator(new CaseValidator(CaseValidator::Capitalised, e));
+      if (isNumeric(d) || (d.attrs & AttrRight)) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (!d.picture.empty()) {
+        Picture p = Picture::parse(d.picture);
+        if (p.width > 0) e->setMinimumWidth(units_.px(4 * std::min(p.width, 40) + 8));
+      }
+      w = e;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* t = new QPlainTextEdit(host);
+      t->setTabChangesFocus(true);
+      t->setMinimumHeight(units_.py(8 * kTextBoxLines + 4));
+      w = t;
+      break;
+    }
+    case ControlKind::Display: {
+      auto* l = new QLabel(host);
+      l->setTextFormat(Qt::PlainText);
+      if (isNumeric(d) || (d.attrs & AttrRight)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      w = l;
+      break;
+    }
+    case ControlKind::Prompt: {
+      auto* l = new QLabel(host);
+      l->setTextFormat(Qt::PlainText);
+      w = l;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* b = new QPushButton(qs(d.text), host);
+      b->setAutoDefault(false);
+      w = b;
+      break;
+    }
+    case ControlKind::Check: w = new QCheckBox(qs(d.text), host); break;
+    case ControlKind::DropList:
+    case ControlKind::Combo: {
+      auto* c = new QComboBox(host);
+      if (d.kind == ControlKind::Combo) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+      }
+      w = c;
+      break;
+    }
+    case ControlKind::Spin: {
+      auto* s = new QDoubleSpinBox(host);
+      Picture p = d.picture.empty() ? Picture{} : Picture::parse(d.picture);
+      int digits = p.width > 0 ? std::min(p.width - (p.decimals ? p.decimals + 1 : 0), 15) : 9;
+      double top = std::pow(10.0, std::max(digits, 1)) - 1;
+      s->setDecimals(p.decimals);
+      s->setRange(p.negative ? -top : 0, top);
+      s->setLocale(QLocale::c());  // the runtime reads a decimal point
+      s->setKeyboardTracking(false);
+      s->setGroupSeparatorShown(false);
+      s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      w = s;
+      break;
+    }
+    case ControlKind::Radio: w = new QRadioButton(qs(d.text), host); break;
+    case ControlKind::List: w = new ListWidget(d, units_, host); break;
+    case ControlKind::Group:
+    case ControlKind::Option: {
+      auto* g = new QGroupBox(qs(withoutAccelerator(d.text)), host);
+      if (d.kind == ControlKind::Group) {
+        if (absolute) buildAbsolute(n, g, d.x, d.y, kids);
+        else buildForm(n, g, kids);
+      } else {
+        auto* column = new QVBoxLayout(g);
+        for (int r : kids[n]) {
+          if (def(r).kind != ControlKind::Radio) continue;
+          QWidget* radio = makeWidget(r, g, kids);
+          if (absolute && def(r).w > 0) radio->setGeometry(units_.rect(def(r).x - d.x, def(r).y - d.y, def(r).w, def(r).h));
+          else column->addWidget(radio);
+        }
+        if (absolute) delete column;
+      }
+      w = g;
+      break;
+    }
+    case ControlKind::Sheet: {
+      auto* sheet = new QTabWidget(host);
+      int position = 0;
+      for (int t : kids[n]) {
+        if (def(t).kind != ControlKind::Tab) continue;
+        auto* page = new QWidget(sheet);
+        sheet->addTab(page, qs(def(t).text));
+        items_[t - 1].widget = page;
+        items_[t - 1].sheet = sheet;
+        items_[t - 1].tabPosition = position++;
+        numbers_.insert(page, t);
+        if (absolute) buildAbsolute(t, page, d.x, d.y + kTabStripHeight, kids);
+        else buildForm(t, page, kids);
+      }
+      w = sheet;
+      break;
+    }
+    case ControlKind::Tab: return nullptr;
+  }
+  if (!d.tip.empty()) w->setToolTip(qs(d.tip));
+  w->setObjectName(qs(d.name));
+  item.widget = w;
+  numbers_.insert(w, n);
+  return w;
+}
+
+// Signals into user actions -------------------------------------------------------------------
+
+void WindowView::connectWidget(int n) {
+  Item& item = items_[n - 1];
+  QWidget* w = item.widget;
+  if (!w) return;
+  const ControlDef& d = *item.def;
+  auto press = [this, n] { send({UserAction::Kind::Press, n, "", 0}); };
+  switch (d.kind) {
+    case ControlKind::Entry: {
+      auto* e = static_cast<QLineEdit*>(w);
+      e->installEventFilter(this);
+      connect(e, &QLineEdit::returnPressed, this, [this, n, e] {
+        commitText(n, true);
+        if (e->hasFocus()) focusNextChild();
+      });
+      break;
+    }
+    case ControlKind::TextBox: w->installEventFilter(this); break;
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, press);
+      break;
+    case ControlKind::DropList:
+    case ControlKind::Combo: {
+      auto* c = static_cast<QComboBox*>(w);
+      connect(c, &QComboBox::activated, this, [this, n, c](int index) {
+        send({UserAction::Kind::Type, n, c->itemText(index).toStdString(), 0});
+      });
+      if (c->lineEdit()) {
+        c->lineEdit()->installEventFilter(this);
+        numbers_.insert(c->lineEdit(), n);
+        connect(c->lineEdit(), &QLineEdit::returnPressed, this, [this, n] { commitText(n, true); });
+      }
+      break;
+    }
+    case ControlKind::Spin: {
+      auto* s = static_cast<QDoubleSpinBox*>(w);
+      connect(s, &QDoubleSpinBox::valueChanged, this, [this, n](double) { commitText(n, true); });
+      s->installEventFilter(this);
+      break;
+    }
+    case ControlKind::List: {
+      auto* l = static_cast<ListWidget*>(w);
+      l->onRow = [this, n](int row) { send({UserAction::Kind::Row, n, "", row}); };
+      l->onScroll = [this, n](EventKind how) { send({UserAction::Kind::Scroll, n, "", static_cast<int>(how)}); };
+      l->onAccept = press;
+      break;
+    }
+    case ControlKind::Sheet: {
+      auto* sheet = static_cast<QTabWidget*>(w);
+      connect(sheet, &QTabWidget::currentChanged, this, [this, n](int index) {
+        if (index >= 0) send({UserAction::Kind::Tab, n, "", index + 1});
+      });
+      break;
+    }
+    default: break;
+  }
+}
+
+std::string WindowView::widgetText(int n) const {
+  QWidget* w = items_[n - 1].widget;
+  switch (def(n).kind) {
+    case ControlKind::Entry: return static_cast<QLineEdit*>(w)->text().toStdString();
+    case ControlKind::TextBox: return static_cast<QPlainTextEdit*>(w)->toPlainText().toStdString();
+    case ControlKind::Combo:
+    case ControlKind::DropList: return static_cast<QComboBox*>(w)->currentText().toStdString();
+    case ControlKind::Spin: {
+      auto* s = static_cast<QDoubleSpinBox*>(w);
+      return QString::number(s->value(), 'f', s->decimals()).toStdString();
+    }
+    default: return {};
+  }
+}
+
+// Leaving a changed entry accepts it; Enter accepts it even unchanged.
+void WindowView::commitText(int n, bool enter) {
+  if (rendering_) return;
+  Item& item = items_[n - 1];
+  std::string text = widgetText(n);
+  if (item.sentText && text == *item.sentText) return;  // already on its way
+  if (!enter && text == item.shown) return;
+  item.sentText = text;
+  send({UserAction::Kind::Type, n, text, 0});
+}
+
+void WindowView::send(const UserAction& a) {
+  if (rendering_ || !onAction) return;
+  switch (a.kind) {
+    case UserAction::Kind::Type:
+    case UserAction::Kind::Press:
+    case UserAction::Kind::Row:
+    case UserAction::Kind::Focus: expectedFocus_ = a.control; break;
+    case UserAction::Kind::Key:
+      if (a.control) expectedFocus_ = a.control;
+      break;
+    default: break;
+  }
+  onAction(a);
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::FocusOut && !rendering_) {
+    auto reason = static_cast<QFocusEvent*>(e)->reason();
+    // Switching to another program or opening a menu does not leave the entry.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      int n = controlOf(watched);
+      if (n && def(n).kind != ControlKind::Spin) commitText(n, false);
+    }
+  }
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    int n = controlOf(watched);
+    bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (n && enter && def(n).kind == ControlKind::Spin) {
+      auto* s = static_cast<QDoubleSpinBox*>(items_[n - 1].widget);
+      s->interpretText();
+      commitText(n, true);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+bool WindowView::alerted(int code) const {
+  for (int k : state_.alerts)
+    if (k == code) return true;
+  return false;
+}
+
+bool WindowView::takeKey(int code, const QObject* receiver) {
+  if (!code || !alerted(code)) return false;
+  send({UserAction::Kind::Key, controlOf(receiver), "", code});
+  return true;
+}
+
+int WindowView::controlOf(const QObject* o) const {
+  for (; o; o = o->parent()) {
+    auto it = numbers_.find(o);
+    if (it != numbers_.end()) return it.value();
+    if (o == this) return 0;
+  }
+  return 0;
+}
+
+QWidget* WindowView::widgetOf(int control) const {
+  if (control < 1 || control > static_cast<int>(items_.size())) return nullptr;
+  return items_[control - 1].widget;
+}
+
+void WindowView::closeEvent(QCloseEvent* e) {
+  if (closable_) {
+    e->accept();
+    return;
+  }
+  // The procedure decides whether the window closes.
+  e->ignore();
+  send({UserAction::Kind::Close, 0, "", 0});
+}
+
+void WindowView::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (!rendering_ && drawn_ && onPlaced)
+    onPlaced(units_.ux(x()), units_.uy(y()), units_.ux(width()), units_.uy(height()));
+}
+
+void WindowView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!rendering_ && drawn_ && onPlaced)
+    onPlaced(units_.ux(x()), units_.uy(y()), units_.ux(width()), units_.uy(height()));
+}
+
+// Drawing -------------------------------------------------------------------------------------
+
+void WindowView::render(const WindowState& s) {
+  rendering_ = true;
+  bool first = !drawn_;
+  setWindowTitle(qs(s.title));
+  for (int z = 0; z < 4; ++z) zones_[z]->setText(qs(s.status[z]));
+  int count = std::min(static_cast<int>(items_.size()), static_cast<int>(s.controls.size()));
+  for (int n = 1; n <= count; ++n) renderControl(n, s.controls[n - 1]);
+  if (s.place || first) place(s, first);
+  if (first) show();
+  bool moved = first || s.focus != state_.focus || interrupted_;
+  if (moved && s.focus && (s.focus != expectedFocus_ || interrupted_ || first)) focusControl(s.focus);
+  state_ = s;
+  expectedFocus_ = 0;
+  interrupted_ = false;
+  drawn_ = true;
+  rendering_ = false;
+}
+
+void WindowView::redraw() {
+  forceTexts_ = true;
+  WindowState s = state_;
+  s.place = false;
+  render(s);
+  forceTexts_ = false;
+}
+
+void WindowView::place(const WindowState& s, bool first) {
+  if (first) adjustSize();
+  if (s.w > 0 && s.h > 0 && (def_->resizable || first)) resize(units_.px(s.w), units_.py(s.h));
+  if (s.x || s.y) {
+    move(units_.px(s.x), units_.py(s.y));
+  } else if (first) {
+    QWidget* over = parentWidget();
+    QRect area = over ? over->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void WindowView::focusControl(int n) {
+  QWidget* w = widgetOf(n);
+  // A prompt or a tab hands the focus on to the next control that takes it.
+  for (int k = n; k <= static_cast<int>(items_.size()) && (!w || w->focusPolicy() == Qt::NoFocus); ++k)
+    w = widgetOf(k);
+  if (!w) return;
+  activateWindow();
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+}
+
+void WindowView::renderItems(int n, const ControlState& s) {
+  Item& item = items_[n - 1];
+  auto* c = static_cast<QComboBox*>(item.widget);
+  if (item.from != s.from || c->count() == 0) {
+    item.from = s.from;
+    c->clear();
+    for (const auto& it : parseItems(s.from)) c->addItem(qs(it.text));
+  }
+  c->setCurrentIndex(s.selected >= 1 && s.selected <= c->count() ? s.selected - 1 : -1);
+  if (def(n).kind == ControlKind::Combo && c->currentText().toStdString() != s.text) c->setEditText(qs(s.text));
+  if (c->lineEdit()) c->lineEdit()->setReadOnly(s.readOnly);
+}
+
+void WindowView::renderOption(int n, const ControlState& s) {
+  int k = 0;
+  for (auto& item : items_) {
+    if (item.def->kind != ControlKind::Radio || !item.widget) continue;
+    if (item.widget->parentWidget() != items_[n - 1].widget) continue;
+    auto* radio = static_cast<QRadioButton*>(item.widget);
+    ++k;
+    // Nothing chosen is a state that an exclusive group cannot show by itself.
+    radio->setAutoExclusive(false);
+    radio->setChecked(k == s.selected);
+    radio->setAutoExclusive(true);
+  }
+}
+
+void WindowView::renderControl(int n, const ControlState& s) {
+  Item& item = items_[n - 1];
+  const ControlDef& d = *item.def;
+  QWidget* w = item.widget;
+  if (!w) return;
+  item.sentText.reset();
+  if (d.kind == ControlKind::Tab) {
+    if (item.sheet) {
+      item.sheet->setTabVisible(item.tabPosition, !s.hidden);
+      item.sheet->setTabEnabled(item.tabPosition, !s.disabled);
+      item.sheet->setTabText(item.tabPosition, qs(s.text));
+    }
+    return;
+  }
+  w->setVisible(!s.hidden);
+  w->setEnabled(!s.disabled);
+  std::string text = shownText(d, s);
+  // What the user is typing into the focused entry stays until the procedure changes it.
+  bool keep = !forceTexts_ && w->hasFocus() && text == item.shown && drawn_;
+  switch (d.kind) {
+    case ControlKind::Entry: {
+      auto* e = static_cast<QLineEdit*>(w);
+      if (!keep && e->text().toStdString() != text) e->setText(qs(text));
+      e->setReadOnly(s.readOnly);
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* t = static_cast<QPlainTextEdit*>(w);
+      if (!keep && t->toPlainText().toStdString() != text) t->setPlainText(qs(text));
+      t->setReadOnly(s.readOnly);
+      break;
+    }
+    case ControlKind::Spin: {
+      auto* sp = static_cast<QDoubleSpinBox*>(w);
+      QSignalBlocker block(sp);
+      if (!keep) sp->setValue(readNumber(text));
+      sp->setReadOnly(s.readOnly);
+      break;
+    }
+    case ControlKind::Display: static_cast<QLabel*>(w)->setText(qs(text)); break;
+    case ControlKind::Prompt: {
+      auto* l = static_cast<QLabel*>(w);
+      l->setText(qs(l->buddy() ? text : withoutAccelerator(text)));
+      break;
+    }
+    case ControlKind::Button: static_cast<QPushButton*>(w)->setText(qs(text)); break;
+    case ControlKind::Check: {
+      auto* c = static_cast<QCheckBox*>(w);
+      c->setText(qs(d.text));
+      c->setChecked(s.selected != 0);
+      break;
+    }
+    case ControlKind::Radio: break;  // drawn with its option group
+    case ControlKind::DropList:
+    case ControlKind::Combo: {
+      QSignalBlocker block(w);
+      renderItems(n, s);
+      break;
+    }
+    case ControlKind::Option:
+      static_cast<QGroupBox*>(w)->setTitle(qs(withoutAccelerator(d.text)));
+      renderOption(n, s);
+      break;
+    case ControlKind::Group: static_cast<QGroupBox*>(w)->setTitle(qs(withoutAccelerator(text))); break;
+    case ControlKind::Sheet: {
+      auto* sheet = static_cast<QTabWidget*>(w);
+      if (s.selected >= 1 && s.selected <= sheet->count() && sheet->currentIndex() != s.selected - 1)
+        sheet->setCurrentIndex(s.selected - 1);
+      break;
+    }
+    case ControlKind::List: static_cast<ListWidget*>(w)->render(s); break;
+    case ControlKind::Tab: break;
+  }
+  item.shown = text;
+  if (s.required != item.styledRequired && d.kind != ControlKind::Prompt && d.kind != ControlKind::Display) {
+    item.styledRequired = s.required;
+    w->setProperty("required", s.required);
+    // A required field is marked by its background.
+    w->setStyleSheet(s.required ? QStringLiteral("background-color: #fff4c2;") : QString());
+  }
+}
+
+// What a user does, for the script driver -----------------------------------------------------
+
+bool WindowView::typeInto(int n, const std::string& text) {
+  QWidget* w = widgetOf(n);
+  if (!w || !w->isVisible() || !w->isEnabled()) return false;
+  switch (def(n).kind) {
+    case ControlKind::Entry: {
+      auto* e = static_cast<QLineEdit*>(w);
+      if (e->isReadOnly()) return false;
+      e->setFocus(Qt::OtherFocusReason);
+      e->setText(qs(text));
+      commitText(n, true);
+      return true;
+    }
+    case ControlKind::TextBox: {
+      auto* t = static_cast<QPlainTextEdit*>(w);
+      if (t->isReadOnly()) return false;
+      t->setFocus(Qt::OtherFocusReason);
+      t->setPlainText(qs(text));
+      commitText(n, true);
+      return true;
+    }
+    case ControlKind::Spin: {
+      auto* sp = static_cast<QDoubleSpinBox*>(w);
+      bool ok = false;
+      double v = readNumber(text, &ok);
+      if (!ok || sp->isReadOnly() || v < sp->minimum() || v > sp->maximum()) return false;
+      sp->setFocus(Qt::OtherFocusReason);
+      {
+        QSignalBlocker block(sp);
+        sp->setValue(v);
+      }
+      // The typed text goes as typed, so the picture's rule judges it as it would any entry.
+      items_[n - 1].sentText = text;
+      send({UserAction::Kind::Type, n, text, 0});
+      return true;
+    }
+    case ControlKind::DropList: {
+      auto* c = static_cast<QComboBox*>(w);
+      auto items = parseItems(state_.controls[n - 1].from);
+      int found = -1;
+      for (size_t i = 0; i < items.size() && found < 0; ++i)
+        if (sameTextNoCase(items[i].text, text)) found = static_cast<int>(i);
+      for (size_t i = 0; i < items.size() && found < 0; ++i)
+        if (sameTextNoCase(items[i].code, text)) found = static_cast<int>(i);
+      if (found < 0 || found >= c->count()) return false;
+      c->setFocus(Qt::OtherFocusReason);
+      c->setCurrentIndex(found);
+      emit c->activated(found);
+      return true;
+    }
+    case ControlKind::Combo: {
+      auto* c = static_cast<QComboBox*>(w);
+      c->setFocus(Qt::OtherFocusReason);
+      c->setEditText(qs(text));
+      commitText(n, true);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool WindowView::pressControl(int n) {
+  QWidget* w = widgetOf(n);
+  if (!w || !w->isVisible() || !w->isEnabled()) return false;
+  switch (def(n).kind) {
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+      w->setFocus(Qt::OtherFocusReason);
+      static_cast<QAbstractButton*>(w)->click();
+      return true;
+    default: return false;
+  }
+}
+
+bool WindowView::chooseTab(int n, int number) {
+  auto* sheet = qobject_cast<QTabWidget*>(widgetOf(n));
+  if (!sheet || !sheet->isVisible() || !sheet->isEnabled()) return false;
+  int index = number - 1;
+  if (index < 0 || index >= sheet->count() || !sheet->isTabVisible(index) || !sheet->isTabEnabled(index))
+    return false;
+  if (sheet->currentIndex() == index) send({UserAction::Kind::Tab, n, "", number});
+  else sheet->setCurrentIndex(index);
+  return true;
+}
+
+bool WindowView::highlightRow(int n, int number) {
+  auto* list = qobject_cast<ListWidget*>(widgetOf(n));
+  if (!list || !list->isVisible() || !list->isEnabled()) return false;
+  if (number < 1 || number > list->topLevelItemCount()) return false;
+  list->setFocus(Qt::OtherFocusReason);
+  list->highlight(number);
+  return true;
+}
+
+}  // namespace kopa::desktop

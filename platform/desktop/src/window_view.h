@@ -1,0 +1,105 @@
+#pragma once
+// One window on screen: the widgets of a window definition, drawn from the window's state and
+// turning what the user does into the runtime's user actions.
+#include "dialog_units.h"
+#include "window_state.h"
+
+#include <kopa/rt/display.h>
+#include <kopa/rt/window_def.h>
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QGridLayout;
+class QTabWidget;
+class QStatusBar;
+
+namespace kopa::desktop {
+
+class WindowView : public QWidget {
+  Q_OBJECT
+public:
+  // `owner`: the view of the window this one is modal to, or nullptr.
+  WindowView(const WindowDef& def, const WindowState& first, QWidget* owner);
+
+  void render(const WindowState& state);
+  void redraw();  // the last state again, dropping what was typed and not accepted
+  const WindowState& state() const { return state_; }
+  const WindowDef& definition() const { return *def_; }
+
+  std::function<void(const UserAction&)> onAction;
+  std::function<void(int x, int y, int w, int h)> onPlaced;  // moved or resized (dialog units)
+
+  // What a user does, for the script driver; each goes through the widget as mouse and keyboard
+  // would. False when the widget cannot take it.
+  bool typeInto(int control, const std::string& text);
+  bool pressControl(int control);
+  bool chooseTab(int sheet, int number);
+  bool highlightRow(int list, int number);
+  void focusControl(int control);
+
+  QWidget* widgetOf(int control) const;
+  int controlOf(const QObject* widget) const;  // 0: none
+  // A message box or another window came between the user's action and the next drawing:
+  // the focus the procedure keeps is given back then.
+  void interrupt() { interrupted_ = true; }
+  // An alerted key or extra mouse button; true when it became an action.
+  bool takeKey(int code, const QObject* receiver);
+  bool alerted(int code) const;
+  void allowClose() { closable_ = true; }
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+  struct Item {
+    const ControlDef* def = nullptr;
+    QWidget* widget = nullptr;
+    QTabWidget* sheet = nullptr;  // tabs: the sheet they belong to
+    int tabPosition = -1;
+    std::string shown;            // the text last drawn
+    std::optional<std::string> sentText;  // a Type sent since the last drawing
+    std::string from;             // drop-list items last drawn
+    bool styledRequired = false;
+  };
+
+  void build(const WindowState& first);
+  void buildForm(int container, QWidget* host, const std::vector<std::vector<int>>& kids);
+  void buildAbsolute(int container, QWidget* host, int originX, int originY,
+                     const std::vector<std::vector<int>>& kids);
+  QWidget* makeWidget(int n, QWidget* host, const std::vector<std::vector<int>>& kids);
+  void connectWidget(int n);
+  void renderControl(int n, const ControlState& s);
+  void renderItems(int n, const ControlState& s);
+  void renderOption(int n, const ControlState& s);
+  void place(const WindowState& s, bool first);
+  void send(const UserAction& a);
+  void commitText(int n, bool enter);
+  std::string widgetText(int n) const;
+  const ControlDef& def(int n) const { return *items_[n - 1].def; }
+
+  const WindowDef* def_;
+  std::vector<Item> items_;
+  QHash<const QObject*, int> numbers_;
+  WindowState state_;
+  DialogUnits units_;
+  QStatusBar* status_ = nullptr;
+  QLabel* zones_[4] = {};
+  bool rendering_ = false;
+  bool closable_ = false;
+  bool drawn_ = false;
+  bool forceTexts_ = false;
+  bool interrupted_ = false;
+  int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
+};
+
+}  // namespace kopa::desktop
