@@ -165,6 +165,16 @@ void Window::setChoice(int c, int choice) {
   if (ctl.kind() == ControlKind::List && ctl.list) ctl.list->selectRow(choice);
 }
 
+void Window::showChoice(int c, int choice) {
+  if (c < 1 || c > count()) return;
+  Control& ctl = control(c);
+  if (ctl.kind() != ControlKind::DropList || !ctl.variable) return;
+  ctl.shownItem = choice;
+  ctl.shownFor = ctl.variable->clipped();
+  showValue(ctl);
+  ctl.dirty = false;
+}
+
 int Window::choice(int c) {
   if (c < 1 || c > count()) return 0;
   Control& ctl = control(c);
@@ -228,6 +238,10 @@ void Window::showValue(Control& c) {
         probe = items[i].code;
         if (probe == v) { c.selected = static_cast<int>(i + 1); break; }
       }
+      // A stored code no item has shows the item its form chose for it (showChoice).
+      if (!c.selected && c.shownItem >= 1 && c.shownItem <= static_cast<int>(items.size()) &&
+          c.shownFor == v.clipped())
+        c.selected = c.shownItem;
       c.text = c.selected ? items[c.selected - 1].text
                           : (c.kind() == ControlKind::Combo ? v.clipped() : std::string());
       return;

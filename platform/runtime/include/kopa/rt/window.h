@@ -58,6 +58,10 @@ public:
   int parent = 0;            // number of the containing control, 0 at top level
   bool dirty = false;        // changed since the last display, not yet copied to its variable
   int tabIndex = 0;          // tabs: position within their sheet (1-based)
+  // Drop lists: the item a form chose to show for a stored code that matches no item, and the
+  // code it was chosen for; a refresh keeps it while the field still holds that code.
+  int shownItem = 0;
+  std::string shownFor;
 
   bool isData() const;  // entries, text boxes, spins, drop lists, combos, checks, options
   bool takesFocus() const;
@@ -95,6 +99,9 @@ public:
   void setText(int c, std::string text);  // caption or title-like text
   void setFrom(int c, std::string items);
   void setChoice(int c, int choice);      // tab, drop-list item, radio
+  // Shows drop-list item `choice` for the field's current value without changing the field:
+  // the field takes the item's code only when the user chooses an item.
+  void showChoice(int c, int choice);
   int choice(int c);
   void attachList(int c, ListModel* model);
   bool visible(int c) const;  // effective: it and every container shown
