@@ -7,6 +7,9 @@ namespace kopa2 {
 void registerFinancialProcedures() {
   const std::string group = "Catálogo financiero";
   kopa::registerProcedure({"KOPA2:FRMTRF", "Kopa2:FrmTRF", "Registro de Transacciones Financieras", group, FrmTRF_});
+  kopa::registerProcedure({"KOPA2:FRMIPF", "Kopa2:FrmIPF", "Registro de Conceptos Financieras", group, FrmIPF_});
+  kopa::registerProcedure({"KOPA2:FRMIPFR", "Kopa2:FrmIPFR", "Registro de Referencias por Concepto", group, FrmIPFR_});
+  kopa::registerProcedure({"KOPA2:FRMIPFB", "Kopa2:FrmIPFB", "Registro de Bases de Imputacion", group, FrmIPFB_});
   kopa::registerProcedure({"KOPA2:BRWTRF", "Kopa2:BrwTRF", "Transacciones Financieras", group, BrwTRF_});
 }
 

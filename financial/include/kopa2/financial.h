@@ -8,6 +8,9 @@ namespace kopa2 {
 using Args = std::vector<std::string>;
 
 void FrmTRF_(const Args& args);  // KOPA2:FRMTRF
+void FrmIPF_(const Args& args);   // KOPA2:FRMIPF
+void FrmIPFR_(const Args& args);  // KOPA2:FRMIPFR
+void FrmIPFB_(const Args& args);  // KOPA2:FRMIPFB
 void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
 
 void registerFinancialProcedures();

@@ -1,0 +1,146 @@
+// Kopa2:FrmIPF: the form on one financial concept: imputation type, nature, accounting policy,
+// withholding type with its table and rate, what it applies to and the references flag.
+#include <kopa2/financial.h>
+#include <kopa2/procedure_window.h>
+
+#include <optional>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+
+// Withholding types that carry a withholding table and a rate.
+bool carriesWithholdingTable(const std::string& type) {
+  return type == "R" || type == "T" || type == "V" || type == "A" || type == "O";
+}
+
+// Position of the imputation-type item for a stored code; anything else shows "Interes".
+int imputationTypeItem(const std::string& code) {
+  if (code == "N") return 1;
+  if (code == "C") return 2;
+  return 3;
+}
+
+// Position of the withholding-type item for a stored code; a stored "D" shows "D - De Orden".
+int withholdingTypeItem(const std::string& code) {
+  static const std::string order = "NRTVIAODBC";  // positions 1 to 10
+  if (code.size() == 1) {
+    if (size_t p = order.find(code[0]); p != std::string::npos) return static_cast<int>(p) + 1;
+    if (size_t p = std::string("PEULF").find(code[0]); p != std::string::npos) return static_cast<int>(p) + 12;
+  }
+  return 1;
+}
+
+// Position of the applies-to item: "2" to "9" their own, anything else "1 - Ninguno".
+int appliesToItem(const std::string& code) {
+  if (code.size() == 1 && code[0] >= '2' && code[0] <= '9') return code[0] - '0';
+  return 1;
+}
+
+class FrmIPF : public FormWindow {
+public:
+  FrmIPF() : FormWindow("Kopa2:FrmIPF", "KOPA2003", "IPF") {
+    tables = {{"CUPC", true}, {"IPF", true}, {"RET", false}};
+    historyFields = {{"?IPF:IMPUTACION", 2}, {"?IPF:DESCRIPCION", 3},  {"?IPF:TP_IMPT", 4},
+                     {"?IPF:NTZ", 5},        {"?IPF:POLCONTABLE", 6},  {"?IPF:IND_APLICA", 13},
+                     {"?IPF:INDCPTORET", 9}, {"?IPF:IND_REF", 10},     {"?IPF:CPTORETEN", 7},
+                     {"?IPF:TASA", 8}};
+    rightsControls = {"?IPF:IMPUTACION", "?IPF:DESCRIPCION", "?IPF:POLCONTABLE", "?CallLookup",
+                      "?IPF:CPTORETEN",  "?CallLookup:2",    "?IPF:TASA",        "?LOC:RESTA_SUMA",
+                      "?OK",             "?Cancel",          "?Help"};
+    procedures = {{1, "KOPAC:BRWCUPC"}, {2, "KOPAC:BRWRET"}};
+    locals.declare("LOC:RESTA_SUMA", cstring(11));
+  }
+
+  int PrimeFields() override {
+    field("IPF:INDCPTORET") = "R";
+    field("IPF:TP_IMPT") = "N";
+    field("IPF:NTZ") = "DB";
+    field("IPF:IND_APLICA") = "1";
+    return FormWindow::PrimeFields();
+  }
+
+  void Ask() override {
+    if (REQUEST == ChangeRequest) showNatureSign();
+    syncConceptDropLists();
+    Display();
+    FormWindow::Ask();
+  }
+
+  int TakeAccepted() override {
+    // The policy list shows the concept table's policies whatever another window set meanwhile.
+    int c = accepted();
+    if (c && c == ctl("?IPF:POLCONTABLE")) glo::CUPCTABLA().set("IPF");
+    int rc = FormWindow::TakeAccepted();
+    if (!c || rc == StepStop || closing()) return rc;
+    if (c == ctl("?IPF:TP_IMPT") || c == ctl("?IPF:INDCPTORET")) {
+      applyWithholdingVisibility();
+    } else if (c == ctl("?IPF:NTZ")) {
+      showNatureSign();
+      Display();
+    }
+    return rc;
+  }
+
+  int TakeCompleted() override {
+    if (field("IPF:INDCPTORET").blank()) field("IPF:INDCPTORET") = "R";
+    if (field("IPF:IND_APLICA").blank()) field("IPF:IND_APLICA") = "1";
+    return FormWindow::TakeCompleted();
+  }
+
+protected:
+  void openingSteps() override {
+    win().showChoice(ctl("?IPF:TP_IMPT"), imputationTypeItem(upper(field("IPF:TP_IMPT").clipped())));
+    field("CUPC:COMPANIA") = glo::CIAUSR().get();
+    // The policy table of whoever opened this form comes back when it closes.
+    policyTableAtOpening_ = glo::CUPCTABLA().get();
+    glo::CUPCTABLA().set("IPF");
+    applyWithholdingVisibility();
+  }
+
+  void cleanUp() override {
+    if (policyTableAtOpening_) glo::CUPCTABLA().set(*policyTableAtOpening_);
+  }
+
+private:
+  // Withholding type only for cost concepts; its table and rate only for the types that carry
+  // them. Hiding keeps the values in the record.
+  void applyWithholdingVisibility() {
+    Window& w = win();
+    for (const char* name : {"?IPF:CPTORETEN:Prompt", "?IPF:CPTORETEN", "?CallLookup:2", "?IPF:TASA:Prompt",
+                             "?IPF:TASA", "?IPF:INDCPTORET:Prompt", "?IPF:INDCPTORET"})
+      w.hide(ctl(name));
+    w.setRequired(ctl("?IPF:CPTORETEN"), false);
+    w.setRequired(ctl("?IPF:TASA"), false);
+    bool cost = upper(field("IPF:TP_IMPT").clipped()) == "C";
+    if (cost) {
+      w.unhide(ctl("?IPF:INDCPTORET:Prompt"));
+      w.unhide(ctl("?IPF:INDCPTORET"));
+    }
+    if (cost && carriesWithholdingTable(field("IPF:INDCPTORET").clipped())) {
+      for (const char* name : {"?IPF:CPTORETEN:Prompt", "?IPF:CPTORETEN", "?CallLookup:2", "?IPF:TASA:Prompt", "?IPF:TASA"})
+        w.unhide(ctl(name));
+      w.setRequired(ctl("?IPF:CPTORETEN"), true);
+      w.setRequired(ctl("?IPF:TASA"), true);
+    }
+    Display();
+  }
+
+  void syncConceptDropLists() {
+    win().showChoice(ctl("?IPF:INDCPTORET"), withholdingTypeItem(upper(field("IPF:INDCPTORET").clipped())));
+    win().showChoice(ctl("?IPF:IND_APLICA"), appliesToItem(upper(field("IPF:IND_APLICA").clipped())));
+    Reset();
+  }
+
+  void showNatureSign() { locals["LOC:RESTA_SUMA"] = field("IPF:NTZ") == "DB" ? "SUMA" : "RESTA"; }
+
+  std::optional<std::string> policyTableAtOpening_;
+};
+
+}  // namespace
+
+void FrmIPF_(const Args& args) { runProcedure<FrmIPF>(args); }
+
+}  // namespace kopa2
