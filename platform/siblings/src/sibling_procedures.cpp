@@ -1,9 +1,10 @@
-// The selection lists of the sibling modules (KOPA0:BRWDTX, KOPAC:BRWCUPC, ...) come with the
-// lists themselves; until then callers meet the registry's "not available" answer.
+// The selection lists of the sibling modules (KOPA0:BRWDTX, KOPAC:BRWCUPC, ...).
 #include <kopa/siblings.h>
+
+#include <kopa/selection_list.h>
 
 namespace kopa {
 
-void registerSiblingProcedures() {}
+void registerSiblingProcedures() { siblings::registerSelectionLists(); }
 
 }  // namespace kopa
