@@ -1,5 +1,5 @@
 #include "display_impl.h"
-#include "key_codes.h"
+#include <kopa/desktop/key_codes.h>
 #include "message_box.h"
 
 #include <kopa/rt/date.h>

@@ -184,6 +184,8 @@ void DesktopDriver::close() {
   impl_->act(*this, w, {UserAction::Kind::Close, 0, "", 0}, v != nullptr);
 }
 
+void DesktopDriver::settle() { impl_->waitIdle(); }
+
 void DesktopDriver::answer(unsigned button) {
   std::lock_guard<std::mutex> lock(impl_->answersMutex);
   impl_->answers.push_back(button);

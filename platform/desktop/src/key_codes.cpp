@@ -1,4 +1,4 @@
-#include "key_codes.h"
+#include <kopa/desktop/key_codes.h>
 
 #include <kopa/rt/event.h>
 

@@ -37,6 +37,9 @@ public:
   void close();
   void answer(unsigned button);  // for the next message box or STOP prompt
 
+  // After acting on the widgets directly, as a user: waits until the procedure waits again.
+  void settle();
+
   Window* top();  // the window waiting for an action; nullptr when none
   std::vector<ShownMessage> messages() const;
   std::string lastMessage() const;
