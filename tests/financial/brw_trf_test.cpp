@@ -110,6 +110,8 @@ struct SelectCase {
   int request;
   bool shown;
 };
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << "request " << c.request; }
+
 class BrwTRFSelectTest : public BrwTRFTest, public ::testing::WithParamInterface<SelectCase> {};
 
 TEST_P(BrwTRFSelectTest, SelectButtonShowsOnlyInSelectMode) {
@@ -177,6 +179,8 @@ struct DistributionCase {
   std::string flag;
   bool enabled;
 };
+void PrintTo(const DistributionCase& c, std::ostream* os) { *os << "IND_DISTRIBUIR \"" << c.flag << "\""; }
+
 class BrwTRFDistributionTest : public BrwTRFTest, public ::testing::WithParamInterface<DistributionCase> {};
 
 TEST_P(BrwTRFDistributionTest, DistributionFollowsTheHighlightedLine) {
