@@ -46,8 +46,9 @@ bool pick(ProcedureWindow& w, const CodeLookup& l) {
   if (l.list) return w.Run(l.list, SelectRequest) == CompletedResponse;
   GLOBALREQUEST() = SelectRequest;
   callProcedure(l.procedure);
-  w.RESPONSE = GLOBALRESPONSE();
-  return w.RESPONSE == CompletedResponse;
+  // The list's answer is tested, not kept as the window's own: closing the form afterwards must
+  // never report a record written.
+  return GLOBALRESPONSE() == CompletedResponse;
 }
 
 void copyBack(ProcedureWindow& w, const CodeLookup& l) {
@@ -74,6 +75,7 @@ int ValidateCodeField(ProcedureWindow& w, const CodeLookup& l) {
     if (!found) {
       if (!pick(w, l)) {
         w.win().select(entry);
+        if (l.cancelled) l.cancelled(w);
         return StepStop;
       }
       copyBack(w, l);
@@ -88,9 +90,11 @@ int PickCodeValue(ProcedureWindow& w, const CodeLookup& l) {
   w.Update();
   // The list opens near the current code.
   primeKey(w, l);
-  if (pick(w, l)) copyBack(w, l);
+  bool picked = pick(w, l);
+  if (picked) copyBack(w, l);
   w.Reset(true);
-  if (l.followUp) l.followUp(w);
+  if (!picked && l.cancelled) l.cancelled(w);
+  else if (l.followUp) l.followUp(w);
   return StepGoOn;
 }
 

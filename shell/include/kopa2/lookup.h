@@ -34,6 +34,9 @@ struct CodeLookup {
   std::function<void(ProcedureWindow&)> context;
   // After the lookup: descriptions, values taken over, rules re-applied.
   std::function<void(ProcedureWindow&)> followUp;
+  // A list left without a pick, when the form must undo what the list left in the referenced
+  // buffer: runs after the entry is selected again, and on a button instead of the follow-up.
+  std::function<void(ProcedureWindow&)> cancelled;
 };
 
 // The entry handler: StepStop when the code was not found and no row was picked.
