@@ -52,6 +52,33 @@ public:
                       "?OK",             "?Cancel",          "?Help"};
     procedures = {{1, "KOPAC:BRWCUPC"}, {2, "KOPAC:BRWRET"}};
     locals.declare("LOC:RESTA_SUMA", cstring(11));
+    // The policy list shows the concept table's policies whatever another window set meanwhile.
+    auto conceptPolicies = [](ProcedureWindow&) { glo::CUPCTABLA().set("IPF"); };
+    CodeLookup withholdingTable{.field = "IPF:CPTORETEN",
+                                .table = "RET",
+                                .key = "RET:RETLLAVE",
+                                .code = "RET:CODIGO",
+                                .list = 2,
+                                .copyBack = {{"IPF:CPTORETEN", "RET:CODIGO"}, {"IPF:TASA", "RET:TASA"}}};
+    CodeLookup tableEntry = withholdingTable;
+    tableEntry.entry = "?IPF:CPTORETEN";
+    // A code found or chosen brings its rate; a blank optional code leaves the rate alone.
+    tableEntry.followUp = [](ProcedureWindow& w) {
+      if (!field("IPF:CPTORETEN").blank()) field("IPF:TASA") = field("RET:TASA");
+      w.Display();
+    };
+    // The button copies code and rate only on a completed pick.
+    CodeLookup tableButton = withholdingTable;
+    tableButton.button = "?CallLookup:2";
+    tableButton.followUp = [](ProcedureWindow& w) { w.Display(); };
+    lookups = {{.entry = "?IPF:POLCONTABLE",
+                .button = "?CallLookup",
+                .table = "CUPC",
+                .key = "CUPC:CUPCLLAVE",
+                .code = "CUPC:CODIGO",
+                .list = 1,
+                .context = conceptPolicies},
+               tableEntry, tableButton};
   }
 
   int PrimeFields() override {
@@ -72,7 +99,6 @@ public:
   int TakeAccepted() override {
     // The policy list shows the concept table's policies whatever another window set meanwhile.
     int c = accepted();
-    if (c && c == ctl("?IPF:POLCONTABLE")) glo::CUPCTABLA().set("IPF");
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
     if (c == ctl("?IPF:TP_IMPT") || c == ctl("?IPF:INDCPTORET")) {

@@ -17,6 +17,13 @@ public:
     historyFields = {{"?IPFB:COMPANIA", 1}, {"?IPFB:IMPUTACION", 2}, {"?IPFB:IMPUTACIONB", 3}};
     rightsControls = {"?IPFB:IMPUTACIONB", "?CallLookup", "?OK", "?Cancel", "?Help"};
     procedures = {{1, "KOPA2:SLCA_IPF"}};
+    // Read through the alias: the IPF buffer keeps the concept whose bases these are.
+    lookups = {{.entry = "?IPFB:IMPUTACIONB",
+                .button = "?CallLookup",
+                .table = "A_IPF",
+                .key = "A_IPF:IPFLLAVE",
+                .code = "A_IPF:IMPUTACION",
+                .list = 1}};
   }
 
   int TakeAccepted() override {

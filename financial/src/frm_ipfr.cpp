@@ -16,6 +16,12 @@ public:
     historyFields = {{"?IPFR:COMPANIA", 1}, {"?IPFR:IMPUTACION", 2}, {"?IPFR:INDICE", 3}};
     rightsControls = {"?IPFR:INDICE", "?CallLookup", "?OK", "?Cancel", "?Help"};
     procedures = {{1, "KOPA0:BRWTRC"}};
+    lookups = {{.entry = "?IPFR:INDICE",
+                .button = "?CallLookup",
+                .table = "TRC",
+                .key = "TRC:TRCLLAVE",
+                .code = "TRC:INDICE",
+                .list = 1}};
   }
 
   int PrimeFields() override {

@@ -17,6 +17,7 @@ using namespace kopa;
 using kopa2::testing::addBase;
 using kopa2::testing::addConcept;
 using kopa2::testing::addReference;
+using kopa2::testing::addRow;
 using kopa2::testing::conceptInBuffer;
 using kopa2::testing::ConceptRow;
 using kopa2::testing::newRowOf;
@@ -206,13 +207,24 @@ TEST_F(FrmIPFTest, ARefusedFormLeavesThePolicyTableAlone) {
   EXPECT_EQ(glo::CUPCTABLA().get(), "CPB");
 }
 
-TEST_F(FrmIPFTest, ARequiredWithholdingTableLeftBlankIsRefusedAtOk) {
-  openStored({.type = "C", .withholding = "R"});
+TEST_F(FrmIPFTest, ARequiredWithholdingTableLeftBlankOpensItsListAtOkAndNothingIsWritten) {
+  openStored({.type = "C", .withholding = "R", .appliesTo = "3"});
   ui->press("?OK");
-  EXPECT_FALSE(closed());
-  EXPECT_NE(ui->lastMessage().find("Tabla de Retención"), std::string::npos) << ui->lastMessage();
+  EXPECT_EQ(top().procedure, "KopaC:BrwRET");
+  ui->press("?Close");
+  EXPECT_EQ(top().procedure, "Kopa2:FrmIPF");
+  EXPECT_EQ(top().focus(), control("?IPF:CPTORETEN").number());
   ui->press("?Cancel");
   EXPECT_EQ(stored("C1")[3], "");
+}
+
+TEST_F(FrmIPFTest, ARequiredRateLeftBlankIsRefusedAtOk) {
+  addRow("RET", {{"RET:CODIGO", "EX"}, {"RET:DESCRIPCION", "Exento"}});
+  openStored({.type = "C", .withholdingTable = "EX", .withholding = "R"});
+  ui->press("?OK");
+  EXPECT_FALSE(closed());
+  EXPECT_NE(ui->lastMessage().find("Tasa"), std::string::npos) << ui->lastMessage();
+  ui->press("?Cancel");
 }
 
 TEST_F(FrmIPFTest, AWithholdingTableHiddenByTheRightsStaysHiddenWhenTheRuleShowsIt) {
@@ -260,6 +272,123 @@ TEST_F(FrmIPFTest, AConceptWithReferencesOrBasesCannotBeDeletedNorRecoded) {
     EXPECT_EQ(rows("SELECT * FROM IPF WHERE IMPUTACION = 'C1'").size(), 1u);
     EXPECT_EQ(rows(std::string("SELECT * FROM ") + c.child + " WHERE IMPUTACION = 'C1'").size(), 1u);
   }
+}
+
+// The two lookups: accounting policies of the concept table and withholding tables with their rate.
+class FrmIPFLookupTest : public FrmIPFTest {
+protected:
+  void SetUp() override {
+    FrmIPFTest::SetUp();
+    addPolicy("01", "IPF", "P1");
+    addPolicy("01", "IPF", "P2");
+    addPolicy("01", "CPB", "B1");  // a bank-concept policy
+    addPolicy("02", "IPF", "X1");  // another company's
+    addRow("RET", {{"RET:CODIGO", "RF"}, {"RET:DESCRIPCION", "Retención"}, {"RET:TASA", "3.5"}});
+    addRow("RET", {{"RET:CODIGO", "IV"}, {"RET:DESCRIPCION", "ReteIVA"}, {"RET:TASA", "15"}});
+  }
+  void addPolicy(const std::string& company, const std::string& table, const std::string& code) {
+    addRow("CUPC", {{"CUPC:COMPANIA", company}, {"CUPC:TABLA", table}, {"CUPC:CODIGO", code}, {"CUPC:DESCRIPCION", code}});
+  }
+  std::vector<std::string> listed() {
+    std::vector<std::string> out;
+    ListModel* l = control("?Browse:1").list;
+    for (size_t r = 0; l && r < l->rowCount(); ++r) out.push_back(l->cells(r)[0]);
+    return out;
+  }
+  // A cost concept whose withholding type carries a table, with table "RF" at 3.5.
+  void openCostConcept() {
+    openStored({.type = "C", .withholdingTable = "RF", .rate = 3.5, .withholding = "R"});
+  }
+};
+
+TEST_F(FrmIPFLookupTest, ATypedPolicyOfTheCompanyIsTakenWithoutAList) {
+  openStored({});
+  ui->type("?IPF:POLCONTABLE", "P2");
+  EXPECT_EQ(top().procedure, "Kopa2:FrmIPF");
+  ui->press("?OK");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(rows("SELECT POLCONTABLE FROM IPF")[0][0], "P2");
+}
+
+TEST_F(FrmIPFLookupTest, AnUnknownPolicyOpensTheConceptPoliciesOfTheCompanyAndTakesThePick) {
+  openStored({});
+  glo::CUPCTABLA().set("CPB");  // another window changed it meanwhile
+  ui->type("?IPF:POLCONTABLE", "X1");
+  ASSERT_EQ(top().procedure, "KopaC:BrwCUPC");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"P1", "P2"}));
+  ui->row("?Browse:1", 2);
+  ui->press("?Select");
+  EXPECT_EQ(top().procedure, "Kopa2:FrmIPF");
+  EXPECT_EQ(control("?IPF:POLCONTABLE").text, "P2");
+  ui->press("?Cancel");
+}
+
+TEST_F(FrmIPFLookupTest, ACancelledPolicyListKeepsTheTypedCodeWithTheFocusOnIt) {
+  openStored({});
+  ui->type("?IPF:POLCONTABLE", "ZZ");
+  ui->press("?Close");
+  EXPECT_EQ(control("?IPF:POLCONTABLE").text, "ZZ");
+  EXPECT_EQ(top().focus(), control("?IPF:POLCONTABLE").number());
+  ui->press("?Cancel");
+}
+
+TEST_F(FrmIPFLookupTest, ThePolicyButtonOpensTheListAndACancelLeavesThePolicy) {
+  openStored({.policy = "P1"});
+  glo::CUPCTABLA().set("CPB");
+  ui->press("?CallLookup");
+  ASSERT_EQ(top().procedure, "KopaC:BrwCUPC");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"P1", "P2"}));
+  ui->press("?Close");
+  EXPECT_EQ(control("?IPF:POLCONTABLE").text, "P1");
+  ui->press("?CallLookup");
+  ui->row("?Browse:1", 2);
+  ui->press("?Select");
+  EXPECT_EQ(control("?IPF:POLCONTABLE").text, "P2");
+  ui->press("?Cancel");
+}
+
+TEST_F(FrmIPFLookupTest, ATypedWithholdingTableBringsItsRate) {
+  openCostConcept();
+  ui->type("?IPF:CPTORETEN", "IV");
+  EXPECT_EQ(top().procedure, "Kopa2:FrmIPF");
+  EXPECT_DOUBLE_EQ(readNumber(control("?IPF:TASA").text), 15);
+  ui->press("?OK");
+  ASSERT_TRUE(closed());
+  auto r = stored("C1");
+  EXPECT_EQ(r[3], "IV");
+  EXPECT_DOUBLE_EQ(readNumber(r[4]), 15);
+}
+
+TEST_F(FrmIPFLookupTest, AnUnknownWithholdingTablePickedFromTheListBringsCodeAndRate) {
+  openCostConcept();
+  ui->type("?IPF:CPTORETEN", "ZZ");
+  ASSERT_EQ(top().procedure, "KopaC:BrwRET");
+  ui->row("?Browse:1", 1);  // IV
+  ui->press("?Select");
+  EXPECT_EQ(control("?IPF:CPTORETEN").text, "IV");
+  EXPECT_DOUBLE_EQ(readNumber(control("?IPF:TASA").text), 15);
+  ui->press("?Cancel");
+}
+
+TEST_F(FrmIPFLookupTest, CancelledWithholdingListsChangeNeitherCodeNorRate) {
+  openCostConcept();
+  ui->type("?IPF:CPTORETEN", "ZZ");
+  ui->press("?Close");
+  EXPECT_EQ(control("?IPF:CPTORETEN").text, "ZZ");
+  EXPECT_EQ(top().focus(), control("?IPF:CPTORETEN").number());
+  EXPECT_DOUBLE_EQ(readNumber(control("?IPF:TASA").text), 3.5);
+  ui->type("?IPF:CPTORETEN", "RF");
+  ui->press("?CallLookup:2");
+  ASSERT_EQ(top().procedure, "KopaC:BrwRET");
+  ui->press("?Close");
+  EXPECT_EQ(control("?IPF:CPTORETEN").text, "RF");
+  EXPECT_DOUBLE_EQ(readNumber(control("?IPF:TASA").text), 3.5);
+  ui->press("?CallLookup:2");
+  ui->row("?Browse:1", 1);
+  ui->press("?Select");
+  EXPECT_EQ(control("?IPF:CPTORETEN").text, "IV");
+  EXPECT_DOUBLE_EQ(readNumber(control("?IPF:TASA").text), 15);
+  ui->press("?Cancel");
 }
 
 }  // namespace

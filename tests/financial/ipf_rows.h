@@ -4,12 +4,14 @@
 #include <kopa/cl/file_manager.h>
 #include <kopa/data/globals.h>
 #include <kopa/data/record.h>
+#include <kopa/rt/window.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 #include <string>
 
 namespace kopa2::testing {
@@ -82,6 +84,13 @@ inline std::function<void()> newRowOf(const std::string& table, std::function<vo
     prime(r);
     r.setPrimedByCaller(true);
   };
+}
+
+// One column of the rows a list control shows.
+inline std::vector<std::string> shownColumn(const kopa::Control& list, size_t column = 0) {
+  std::vector<std::string> out;
+  for (size_t r = 0; list.list && r < list.list->rowCount(); ++r) out.push_back(list.list->cells(r)[column]);
+  return out;
 }
 
 }  // namespace kopa2::testing

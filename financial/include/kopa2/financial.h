@@ -11,6 +11,7 @@ void FrmTRF_(const Args& args);  // KOPA2:FRMTRF
 void FrmIPF_(const Args& args);   // KOPA2:FRMIPF
 void FrmIPFR_(const Args& args);  // KOPA2:FRMIPFR
 void FrmIPFB_(const Args& args);  // KOPA2:FRMIPFB
+void SlcA_IPF_(const Args& args);  // KOPA2:SLCA_IPF
 void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
 
 void registerFinancialProcedures();
