@@ -735,8 +735,9 @@ bool WindowView::highlightRow(int n, int number) {
   auto* list = qobject_cast<ListWidget*>(widgetOf(n));
   if (!list || !list->isVisible() || !list->isEnabled()) return false;
   if (number < 1 || number > list->topLevelItemCount()) return false;
-  list->setFocus(Qt::OtherFocusReason);
+  // Highlight first: a list that gets the focus with no current row makes its first row current.
   list->highlight(number);
+  list->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
