@@ -125,6 +125,16 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
   QTreeWidget::keyPressEvent(e);
 }
 
+void ListWidget::focusInEvent(QFocusEvent* e) {
+  // Getting the focus highlights no row by itself: only the user or the procedure does.
+  bool none = !currentItem();
+  bool was = rendering_;
+  rendering_ = rendering_ || none;
+  QTreeWidget::focusInEvent(e);
+  if (none && currentItem()) setCurrentItem(nullptr);
+  rendering_ = was;
+}
+
 void ListWidget::wheelEvent(QWheelEvent* e) {
   QScrollBar* bar = verticalScrollBar();
   int dy = e->angleDelta().y();

@@ -30,6 +30,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 
 private:
   void scroll(EventKind how);

@@ -70,6 +70,7 @@ std::string withoutAccelerator(const std::string& s) {
 // A tab strip is about this high, in dialog units, above the pages of a sheet.
 constexpr int kTabStripHeight = 14;
 constexpr int kTextBoxLines = 4;
+constexpr int kPickButtonMargin = 12;  // around the caption of a button beside a field
 
 }  // namespace
 
@@ -147,7 +148,13 @@ void WindowView::buildForm(int container, QWidget* host, const std::vector<std::
         grid->addWidget(field, row, 1);
       }
       // A pick button right after a field stands beside it.
-      if (kindAt(i + 1) == ControlKind::Button) grid->addWidget(makeWidget(list[++i], host, kids), row, 2);
+      if (kindAt(i + 1) == ControlKind::Button) {
+        QWidget* pick = makeWidget(list[++i], host, kids);
+        pick->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        pick->setMaximumWidth(pick->fontMetrics().horizontalAdvance(static_cast<QPushButton*>(pick)->text()) +
+                              units_.px(kPickButtonMargin));
+        grid->addWidget(pick, row, 2);
+      }
       ++row;
       continue;
     }

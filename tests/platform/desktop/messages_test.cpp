@@ -1,0 +1,75 @@
+// Message boxes are real dialogs with the runtime's buttons, icons and lines; the script
+// driver answers them by clicking.
+#include "desk_fixture.h"
+
+#include <kopa/desktop/desktop_display.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace desk;
+using kopa::ButtonNo;
+using kopa::ButtonYes;
+
+TEST_F(DeskTest, MessageBoxIsADialogWithTheRuntimesButtonsAndLines) {
+  // A person answers this one: nothing is queued and nothing is taken by default.
+  driver->display().answerAll = false;
+  QString title, text;
+  QStringList buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    QAbstractButton* no = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      buttons << b->text();
+      if (b->text() == "&No") no = b;
+    }
+    ASSERT_NE(no, nullptr);
+    no->click();
+  });
+  poll.start(5);
+  driver->press("?Ask");
+  EXPECT_EQ(seen.answer, ButtonNo);
+  EXPECT_EQ(title, "Pregunta");
+  EXPECT_EQ(text, QString::fromUtf8("¿Seguro?\nSegunda línea"));
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_TRUE(buttons.contains(QString::fromUtf8("&Sí")));
+  EXPECT_TRUE(buttons.contains("&No"));
+  EXPECT_EQ(buttons.size(), 2);
+}
+
+TEST_F(DeskTest, ScriptAnswersAreClickedAndWithoutOneTheDefaultButtonIsTaken) {
+  struct Case {
+    std::optional<unsigned> queued;
+    unsigned expected;
+    bool answered;
+  } cases[] = {{ButtonNo, ButtonNo, true}, {std::nullopt, ButtonYes, false}, {ButtonYes, ButtonYes, true}};
+  for (const auto& c : cases) {
+    if (c.queued) driver->answer(*c.queued);
+    driver->press("?Ask");
+    EXPECT_EQ(seen.answer, c.expected);
+    auto shown = driver->messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().answer, c.expected);
+    EXPECT_EQ(shown.back().answered, c.answered);
+    EXPECT_EQ(shown.back().request.text, "¿Seguro?|Segunda línea");
+  }
+}
+
+TEST_F(DeskTest, ClipboardIsTheDesktopsOwn) {
+  driver->onProcedureThread([] { kopa::setClipboard("SELECT * FROM DTUP WHERE DTUP.COMPANIA = '01'"); });
+  EXPECT_EQ(QApplication::clipboard()->text(), "SELECT * FROM DTUP WHERE DTUP.COMPANIA = '01'");
+  QApplication::clipboard()->setText(QString::fromUtf8("pegado: año"));
+  std::string read;
+  driver->onProcedureThread([&] { read = kopa::clipboard(); });
+  EXPECT_EQ(read, "pegado: año");
+}
