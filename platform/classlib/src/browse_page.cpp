@@ -12,7 +12,7 @@ namespace kopa {
 std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool inclusive, View::Direction d,
                                                        size_t count) {
   std::vector<Entry> out;
-  if (count == 0) return out;
+  if (count == 0 || noRows()) return out;
   View& v = view();
   // Rows pass through the buffer for ValidateRecord and SetQueueRecord; the buffer is given back.
   Record saved(buffer());

@@ -49,6 +49,10 @@ public:
   // The view's SQL filter: refused conditions leave the view as it was.
   DataStatus SetFilter(const std::string& condition);
   const std::string& filter() const;
+  // A list that must show no rows at all (a filter the database refused must not leave the rows
+  // it was to narrow on screen): nothing is read while it is on.
+  void SetNoRows(bool on) { noRows_ = on; }
+  bool noRows() const { return noRows_; }
 
   // The range fields of the current order with their values now.
   std::vector<std::pair<int, std::string>> rangeValues() const;
@@ -73,6 +77,7 @@ private:
   std::unique_ptr<View> view_;
   std::vector<SortOrder> orders_;
   int current_ = 0;
+  bool noRows_ = false;
 };
 
 }  // namespace kopa
