@@ -299,11 +299,18 @@ UserAction DesktopDisplay::nextAction(Window& window) {
   for (;;) {
     impl_->cv.wait(lock, [&] { return !box.actions.empty() || box.task || impl_->closing; });
     if (box.task) {
-      auto fn = std::move(box.task);
-      box.task = nullptr;
+      // The task stays set while it runs: whoever gave it waits for it to end.
+      auto fn = box.task;
       lock.unlock();
-      fn();
+      std::string failure;
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
       lock.lock();
+      if (!failure.empty()) box.taskFailure = failure;
+      box.task = nullptr;
       impl_->cv.notify_all();
       continue;
     }
@@ -448,18 +455,17 @@ int DesktopDisplay::startProcedure(std::function<void()> body, bool linger) {
     while (pt->linger) {
       impl->cv.wait(g, [&] { return box.task || pt->released || impl->closing; });
       if (!box.task) break;
-      auto fn = std::move(box.task);
-      box.task = nullptr;
+      auto fn = box.task;
       g.unlock();
+      std::string failure;
       try {
         fn();
       } catch (const std::exception& e) {
-        g.lock();
-        pt->failure = e.what();
-        impl->cv.notify_all();
-        continue;
+        failure = e.what();
       }
       g.lock();
+      if (!failure.empty()) pt->failure = failure;
+      box.task = nullptr;
       impl->cv.notify_all();
     }
     impl->boxes.erase(me);

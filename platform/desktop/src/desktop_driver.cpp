@@ -43,6 +43,7 @@ void DesktopDriver::Impl::waitIdle() {
     else if (box) idle = box->waiting && box->drawn && box->actions.empty() && !box->task;
     if (idle) {
       failure.swap(t->failure);
+      if (box && failure.empty()) failure.swap(box->taskFailure);
       break;
     }
     i.cv.wait_for(lock, kPoll);

@@ -48,7 +48,8 @@ struct ThreadBox {
   long drawing = 0;              // counts the waits; a drawing belongs to one
   bool drawn = false;            // the main thread has drawn the state of this wait
   UserAction last;               // the last action the thread took
-  std::function<void()> task;    // to run on the thread while it waits
+  std::function<void()> task;    // to run on the thread while it waits; set until it has run
+  std::string taskFailure;       // what a task ended with
 };
 
 struct WindowEntry {

@@ -88,18 +88,17 @@ void WindowView::build(const WindowState& first) {
   int count = static_cast<int>(def_->controls.size());
   items_.resize(count);
   std::vector<std::vector<int>> kids(count + 1);
-  bool absolute = false;
   for (int n = 1; n <= count; ++n) {
     items_[n - 1].def = &def_->controls[n - 1];
     int parent = n - 1 < static_cast<int>(first.controls.size()) ? first.controls[n - 1].parent : 0;
     kids[parent].push_back(n);
     const ControlDef& d = def_->controls[n - 1];
-    absolute = absolute || d.w > 0 || d.h > 0;
+    absolute_ = absolute_ || d.x > 0 || d.y > 0;
   }
   auto* outer = new QVBoxLayout(this);
   auto* body = new QWidget(this);
   outer->addWidget(body, 1);
-  if (absolute) {
+  if (absolute_) {
     buildAbsolute(0, body, 0, 0, kids);
     body->setMinimumSize(units_.px(def_->w), units_.py(def_->h));
   } else {
@@ -205,7 +204,7 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
   Item& item = items_[n - 1];
   const ControlDef& d = *item.def;
   QWidget* w = nullptr;
-  bool absolute = d.w > 0 || d.h > 0;
+  const bool absolute = absolute_;
   switch (d.kind) {
     case ControlKind::Entry: {
       auto* e = new QLineEdit(host);
@@ -312,6 +311,11 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
     case ControlKind::Tab: return nullptr;
   }
   if (!d.tip.empty()) w->setToolTip(qs(d.tip));
+  // In a form laid out by the display, a size of the definition is the least the control gets.
+  if (!absolute) {
+    if (d.w > 0) w->setMinimumWidth(units_.px(d.w));
+    if (d.h > 0) w->setMinimumHeight(units_.py(d.h));
+  }
   w->setObjectName(qs(d.name));
   item.widget = w;
   numbers_.insert(w, n);

@@ -97,6 +97,7 @@ private:
   bool rendering_ = false;
   bool closable_ = false;
   bool drawn_ = false;
+  bool absolute_ = false;  // the definition places its controls itself
   bool forceTexts_ = false;
   bool interrupted_ = false;
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
