@@ -197,17 +197,24 @@ INSTANTIATE_TEST_SUITE_P(Flags, BrwTRFDistributionTest,
                          ::testing::Values(DistributionCase{"1", true}, DistributionCase{"0", false},
                                            DistributionCase{"", false}));
 
-TEST_F(BrwTRFTest, ProceduresNotBuiltYetAnswerNotAvailable) {
+TEST_F(BrwTRFTest, DistributionAndTheLineButtonsOpenTheirProceduresOnTheHighlightedLine) {
   addTransaction("01", "A", "Alfa");
-  addLine("A", "C1", 1, "1");
-  open("KOPA2:BRWTRF");
-  ui->row("?List", 1);
+  addLine("A", "C1", 1, "0");
+  addLine("A", "C2", 2, "1");
+  open("KOPA2:BRWTRF", SelectRequest);
+  ui->row("?List", 2);
   ui->press("?Button10");
-  EXPECT_NE(ui->lastMessage().find("KOPA2:BRWTRFP no está disponible"), std::string::npos);
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTRFP");
+  EXPECT_EQ(bufferField("TRFI:IMPUTACION"), "C2");
+  ui->close();
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTRF");
+  ui->row("?List", 1);
   ui->press("?Change");
-  EXPECT_NE(ui->lastMessage().find("KOPA2:FRMTRFI no está disponible"), std::string::npos);
-  EXPECT_EQ(top().procedure, "Kopa2:BrwTRF");
-  EXPECT_EQ(concepts(), (Codes{"C1"}));
+  ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
+  EXPECT_EQ(bufferField("TRFI:IMPUTACION"), "C1");
+  ui->press("?Cancel");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTRF");
+  EXPECT_EQ(concepts(), (Codes{"C1", "C2"}));
 }
 
 TEST_F(BrwTRFTest, InsertOpensTheFormWithTheCompanyAndRepositionsOnTheNewRow) {

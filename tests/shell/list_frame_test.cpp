@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -40,6 +41,7 @@ WindowDef browseWindow() {
       button("?Delete", "&Borrar"),
       button("?Filter", "Filtrar"),
       button("?ShowAll", "Mostrar todo"),
+      button("?Missing", "Sin procedimiento"),
       button("?Close", "Sa&lir"),
       sheet("?CurrentTab"),
       tab("?Tab:1", "Por Imputación", "?CurrentTab"),
@@ -53,7 +55,7 @@ class TestBrowse : public BrowseWindow {
 public:
   TestBrowse() : BrowseWindow("Kopa2:TestBrowse", "TESTLISTS") {
     tables = {{"TRF", true}};
-    procedures = {{1, "KOPA2:TESTFRMTRF"}, {2, "KOPA2:TESTFRMTRFI"}};
+    procedures = {{1, "KOPA2:TESTFRMTRF"}, {2, "KOPA2:TESTFRMTRFI"}, {3, "KOPA2:TESTNOTBUILT"}};
     ListRange company{"TRF:COMPANIA", "GLO:CIAUSR"};
     addList({.list = "?Browse:1", .table = "TRF", .select = "?Select:2", .hideSelect = options.hideSelect,
              .insert = "?Insert:3", .change = "?Change:3", .remove = "?Delete:3",
@@ -74,8 +76,10 @@ public:
     // A rule that would show every update button again.
     if (accepted() == ctl("?ShowAll"))
       for (const char* c : {"?Insert:3", "?Change:3", "?Delete:3", "?Insert", "?Change", "?Delete"}) win().unhide(ctl(c));
+    if (accepted() == ctl("?Missing")) missingResult = Run(3, ChangeRequest);
     return rc;
   }
+  static inline std::atomic<int> missingResult{0};
 };
 
 WindowDef trfFormWindow() {
@@ -250,6 +254,14 @@ TEST_F(ListFrameTest, AStepLocatorMovesToTheFirstLineAtOrAfterTheKey) {
   EXPECT_EQ(bufferField("TRFI:IMPUTACION"), "B");
   ui->key('Z', "?List");
   EXPECT_EQ(bufferField("TRFI:IMPUTACION"), "C");
+}
+
+TEST_F(ListFrameTest, AProcedureTheRegistryDoesNotKnowAnswersNotAvailableAndCancelled) {
+  open("KOPA2:TESTBROWSE");
+  ui->press("?Missing");
+  EXPECT_EQ(ui->lastMessage(), "El procedimiento KOPA2:TESTNOTBUILT no está disponible");
+  EXPECT_EQ(TestBrowse::missingResult, CancelledResponse);
+  EXPECT_EQ(top().procedure, "Kopa2:TestBrowse");
 }
 
 struct RightsCase {

@@ -11,19 +11,19 @@ void BrowseClass::readCurrentIntoBuffer() {
   // A fresh read, so the form sees the record as it is now; a row gone since keeps the page's copy.
   Record fresh(table());
   if (view().reread(row, fresh)) row.copyFrom(fresh);
-  buffer().copyFrom(row);
+  tableBuffer().copyFrom(row);
 }
 
 void BrowseClass::primeNewRecord() {
   // A list ranged on a value or on its parent row gives the new record its range.
   relation_->Me().PrimeRecord();
-  Record& buf = buffer();
+  Record& buf = tableBuffer();
   for (const auto& [field, value] : rangeValues()) buf[static_cast<size_t>(field)] = value;
   buf.setPrimedByCaller(true);
 }
 
 void BrowseClass::reposition() {
-  Record seek(buffer());
+  Record seek(tableBuffer());
   for (const auto& [field, value] : rangeValues()) seek[static_cast<size_t>(field)] = value;
   auto key = seek.primaryKeyValues();
   fillAt(seek);
@@ -36,7 +36,7 @@ int BrowseClass::AskRecord(int request) {
   else if (!selected_) return CancelledResponse;
   else readCurrentIntoBuffer();
   int response = manager_->Run(ASKPROCEDURE, request);
-  buffer().setPrimedByCaller(false);
+  tableBuffer().setPrimedByCaller(false);
   // A completed form leaves the record it wrote in the buffer: the list moves to it (after a
   // delete, to the row that follows).
   if (response == CompletedResponse) reposition();

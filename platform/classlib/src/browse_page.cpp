@@ -15,7 +15,7 @@ std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool i
   if (count == 0 || noRows()) return out;
   View& v = view();
   // Rows pass through the buffer for ValidateRecord and SetQueueRecord; the buffer is given back.
-  Record saved(buffer());
+  Record saved(tableBuffer());
   std::optional<Record> cursor;
   if (from) cursor.emplace(*from);
   bool seek = inclusive && from;
@@ -46,13 +46,13 @@ std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool i
     seek = false;
     if (chunk.size() < want) break;
   }
-  buffer().copyFrom(saved);
+  tableBuffer().copyFrom(saved);
   if (d == View::Direction::Backward) std::reverse(out.begin(), out.end());
   return out;
 }
 
 bool BrowseClass::accept(const Record& rec, Entry& out) {
-  buffer().copyFrom(rec);
+  tableBuffer().copyFrom(rec);
   if (ValidateRecord() == 2) return false;
   building_ = &out.row;
   SetQueueRecord();
@@ -79,8 +79,8 @@ void BrowseClass::setPage(std::vector<Entry> entries, int selected) {
 void BrowseClass::setCurrent(int row) {
   selected_ = row;
   // The highlighted row is the table's current record; an empty list leaves none.
-  if (row) buffer().copyFrom(records_[static_cast<size_t>(row - 1)]);
-  else buffer().clear();
+  if (row) tableBuffer().copyFrom(records_[static_cast<size_t>(row - 1)]);
+  else tableBuffer().clear();
 }
 
 Record BrowseClass::seekRecord() const {
@@ -133,7 +133,7 @@ void BrowseClass::Refresh() {
 void BrowseClass::refill(Refill why) {
   if (why == Refill::Initial || !filled_) {
     // A selection list opens on the row its caller primed in the buffer.
-    Record seek(buffer());
+    Record seek(tableBuffer());
     for (const auto& [field, value] : rangeValues()) seek[static_cast<size_t>(field)] = value;
     bool primed = false;
     if (const KeyDecl* k = orderKey(); k && selectMode()) {
@@ -157,7 +157,7 @@ void BrowseClass::refill(Refill why) {
 }
 
 bool BrowseClass::Locate(const Value& keyField, const std::string& text) {
-  Record& buf = buffer();
+  Record& buf = tableBuffer();
   int index = -1;
   for (size_t i = 0; i < buf.size(); ++i)
     if (&buf[i] == &keyField) index = static_cast<int>(i);

@@ -26,7 +26,7 @@ View& ViewManager::view() {
   return *view_;
 }
 
-Record& ViewManager::buffer() const { return kopa::buffer(table().code); }
+Record& ViewManager::tableBuffer() const { return kopa::buffer(table().code); }
 
 int ViewManager::AddSortOrder(const KeyDecl* key) {
   orders_.push_back({key, {}, nullptr});

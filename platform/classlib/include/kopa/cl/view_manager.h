@@ -23,7 +23,7 @@ public:
   bool initialised() const { return view_ != nullptr; }
   const TableDecl& table() const;
   View& view();
-  Record& buffer() const;  // the calling thread's buffer of the table
+  Record& tableBuffer() const;  // the calling thread's buffer of the table
 
   // Sort orders, in the order the tabs use them; `key` may be null or "" (natural order).
   int AddSortOrder(const KeyDecl* key = nullptr);
