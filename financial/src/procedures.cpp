@@ -11,6 +11,7 @@ void registerFinancialProcedures() {
   kopa::registerProcedure({"KOPA2:FRMIPFR", "Kopa2:FrmIPFR", "Registro de Referencias por Concepto", group, FrmIPFR_});
   kopa::registerProcedure({"KOPA2:FRMIPFB", "Kopa2:FrmIPFB", "Registro de Bases de Imputacion", group, FrmIPFB_});
   kopa::registerProcedure({"KOPA2:SLCA_IPF", "Kopa2:SLCA_IPF", "Alias de Conceptos Financieros", group, SlcA_IPF_});
+  kopa::registerProcedure({"KOPA2:BRWIPF", "Kopa2:BrwIPF", "Conceptos Financieros", group, BrwIPF_});
   kopa::registerProcedure({"KOPA2:BRWTRF", "Kopa2:BrwTRF", "Transacciones Financieras", group, BrwTRF_});
 }
 

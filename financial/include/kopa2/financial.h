@@ -12,6 +12,7 @@ void FrmIPF_(const Args& args);   // KOPA2:FRMIPF
 void FrmIPFR_(const Args& args);  // KOPA2:FRMIPFR
 void FrmIPFB_(const Args& args);  // KOPA2:FRMIPFB
 void SlcA_IPF_(const Args& args);  // KOPA2:SLCA_IPF
+void BrwIPF_(const Args& args);   // KOPA2:BRWIPF
 void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
 
 void registerFinancialProcedures();
