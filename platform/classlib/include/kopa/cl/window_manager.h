@@ -100,6 +100,9 @@ public:
   int keycode() const;
 
   bool closing() const;
+  // The completion pass of OK is re-accepting the controls: handlers check values then, they do
+  // not take defaults over again.
+  bool completing() const { return inCompletion_; }
   void closeWindow(uint8_t response);
 
 protected:
