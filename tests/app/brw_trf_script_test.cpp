@@ -33,15 +33,17 @@ TEST_F(BrwTRFScriptTest, TheScriptRunsToItsEndWithStableOutput) {
     callProcedure("KOPA2:BRWTRF");
   });
   ASSERT_EQ(runner.run(lines), ExitOk) << err.str();
-  std::string output = out.str();
-  std::fprintf(stderr, "%s", output.c_str());
-  EXPECT_NE(output.find("TRF:TRANSACCION = B\n"), std::string::npos) << output;
-  EXPECT_NE(output.find("TRF:TRANSACCION = C\n"), std::string::npos) << output;
-  EXPECT_NE(output.find("response = 1\nTRF:DESCRIPCION = Gamma"), std::string::npos) << output;
-  // The first tab lists by code, the second by description.
-  size_t byCode = output.find("A"), beta = output.find("Beta"), alfa = output.find("Alfa");
-  EXPECT_LT(byCode, alfa);
-  EXPECT_LT(beta, alfa) << output;
+  // The first tab lists by code, the second by description; the line's concept has no row.
+  EXPECT_EQ(out.str(),
+            "1: A | Beta | 01 | 01\n"
+            "2: B | Alfa | 01 | 01\n"
+            "1: C1 |  |   1 |   1 |  |  |        0.0000 |  | 1 | 01 | A | \n"
+            "1: B | Alfa | 01 | 01\n"
+            "2: A | Beta | 01 | 01\n"
+            "TRF:TRANSACCION = B\n"
+            "TRF:TRANSACCION = C\n"
+            "response = 1\n"
+            "TRF:DESCRIPCION = Gamma\n");
 }
 
 }  // namespace
