@@ -1,4 +1,4 @@
-#include "launcher.h"
+#include <kopa/desktop/launcher.h>
 
 #include <kopa/data/globals.h>
 #include <kopa/desktop/desktop_display.h>
@@ -94,7 +94,7 @@ void Launcher::closeEvent(QCloseEvent* e) {
     return;
   }
   e->accept();
-  QApplication::quit();
+  if (onClosed) onClosed();
 }
 
 }  // namespace kopa::desktop

@@ -1,5 +1,5 @@
-#include "launcher.h"
-#include "sign_on_dialog.h"
+#include <kopa/desktop/launcher.h>
+#include <kopa/desktop/sign_on_dialog.h>
 
 #include <kopa/desktop/desktop_display.h>
 #include <kopa/desktop/run_desktop.h>
@@ -13,6 +13,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
   int qtArgc = argc;  // the application keeps a reference to it
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("KOPA2");
+  QApplication::setQuitOnLastWindowClosed(false);  // the launcher ends the program, after every window
   SignOnDialog signOn(options);
   if (signOn.exec() != QDialog::Accepted) return 0;
   if (options.start) options.start();
@@ -21,6 +22,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     DesktopDisplay display;
     setProcessDisplay(&display);
     Launcher launcher(display);
+    launcher.onClosed = [] { QApplication::exit(0); };
     launcher.show();
     status = QApplication::exec();
     setProcessDisplay(nullptr);

@@ -1,4 +1,4 @@
-#include "sign_on_dialog.h"
+#include <kopa/desktop/sign_on_dialog.h>
 
 #include <kopa/data/globals.h>
 #include <kopa/waq55.h>

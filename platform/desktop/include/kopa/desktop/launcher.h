@@ -3,6 +3,9 @@
 // opens with request 0 on a thread of its own.
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 class QPushButton;
@@ -18,6 +21,7 @@ public:
 
   bool open(const std::string& exported);  // false: unknown or not available
   QTreeWidget* tree() const { return tree_; }
+  std::function<void()> onClosed;  // the launcher went, after every window
 
 protected:
   void closeEvent(QCloseEvent* e) override;
