@@ -13,6 +13,7 @@ void registerFinancialProcedures() {
   kopa::registerProcedure({"KOPA2:SLCA_IPF", "Kopa2:SLCA_IPF", "Alias de Conceptos Financieros", group, SlcA_IPF_});
   kopa::registerProcedure({"KOPA2:BRWIPF", "Kopa2:BrwIPF", "Conceptos Financieros", group, BrwIPF_});
   kopa::registerProcedure({"KOPA2:BRWTRF", "Kopa2:BrwTRF", "Transacciones Financieras", group, BrwTRF_});
+  kopa::registerProcedure({"KOPA2:FRMTRFI", "Kopa2:FrmTRFI", "Registro de Plantillas Financieras", group, FrmTRFI_});
 }
 
 }  // namespace kopa2

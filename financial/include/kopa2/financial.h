@@ -14,6 +14,7 @@ void FrmIPFB_(const Args& args);  // KOPA2:FRMIPFB
 void SlcA_IPF_(const Args& args);  // KOPA2:SLCA_IPF
 void BrwIPF_(const Args& args);   // KOPA2:BRWIPF
 void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
+void FrmTRFI_(const Args& args);  // KOPA2:FRMTRFI
 
 void registerFinancialProcedures();
 

@@ -1,0 +1,31 @@
+#include <kopa2/sql_statement.h>
+
+#include <kopa/data/globals.h>
+#include <kopa/rt/display.h>
+
+#include <cassert>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+bool setStatement(FileManager& table, const std::string& statement, StatementFailure onRefused) {
+  std::string text = clip(statement);
+  // Values reach the text only as literals of fields, so a statement never outgrows its buffer.
+  assert(text.size() < StatementBufferSize && "statement longer than the statement buffer");
+  table.SetSQL(text);
+  if (ERRORCODE() == 0) return true;
+  switch (onRefused) {
+    case StatementFailure::Silent: break;
+    case StatementFailure::Stop: STOP(FILEERRORMSG()); break;
+    case StatementFailure::StopWithCode: STOP(std::to_string(ERRORCODE()) + " " + FILEERRORMSG()); break;
+    case StatementFailure::MessageAndStatement:
+      message(FILEERRORMSG(), "KOPA2", MessageIcon::Exclamation);
+      setClipboard(text);
+      message(text, "KOPA2", MessageIcon::Exclamation);
+      break;
+  }
+  return false;
+}
+
+}  // namespace kopa2
