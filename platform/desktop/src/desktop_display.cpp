@@ -145,6 +145,7 @@ void DesktopDisplay::Impl::deliver(Window* w, const UserAction& a) {
   ThreadBox* box = boxOf(e->second.thread);
   // Only the window on top of its thread takes actions; the others wait behind it.
   if (!box || box->windows.empty() || box->windows.back() != w) return;
+  closingAll = false;  // the user works on: closing every window was given up
   box->actions.push_back({w, a});
   cv.notify_all();
 }
@@ -211,7 +212,10 @@ void DesktopDisplay::Impl::threadEnded() {
     std::lock_guard<std::mutex> lock(mutex);
     anyLeft = !threads.empty();
   }
-  if (!anyLeft && display.onAllEnded) display.onAllEnded();
+  if (anyLeft) return;
+  if (display.onAllEnded) display.onAllEnded();
+  std::lock_guard<std::mutex> lock(mutex);
+  closingAll = false;
 }
 
 // DesktopDisplay ------------------------------------------------------------------------------
@@ -253,6 +257,8 @@ void DesktopDisplay::closed(Window& window) {
       eraseWindow(box->windows, &window);
       std::erase_if(box->actions, [&](const PendingAction& p) { return p.window == &window; });
       if (box->waiting == &window) box->waiting = nullptr;
+      if (impl_->closingAll && !box->windows.empty())
+        box->actions.push_back({box->windows.back(), {UserAction::Kind::Close, 0, "", 0}});
     }
     if (impl_->closing) return;
   }
@@ -479,6 +485,11 @@ int DesktopDisplay::startProcedure(std::function<void()> body, bool linger) {
   return pt->number;
 }
 
+bool DesktopDisplay::closingAll() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->closingAll;
+}
+
 bool DesktopDisplay::busy() const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   for (const auto& t : impl_->threads)
@@ -488,6 +499,7 @@ bool DesktopDisplay::busy() const {
 
 void DesktopDisplay::closeAll() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->closingAll = true;
   for (auto& [id, box] : impl_->boxes) {
     if (box.windows.empty()) continue;
     box.actions.push_back({box.windows.back(), {UserAction::Kind::Close, 0, "", 0}});

@@ -96,6 +96,7 @@ struct DesktopDisplay::Impl {
   std::vector<std::unique_ptr<ProcedureThread>> threads;
   int nextThread = 0;
   bool closing = false;  // the display goes: no more drawing, every wait gets the close box
+  bool closingAll = false;  // closeAll(): each window that closes hands the close box to the one below
   std::vector<ShownMessage> shown;
   std::string clipboardCopy;
   int64_t today = 0;

@@ -63,7 +63,8 @@ Launcher::Launcher(DesktopDisplay& display, QWidget* parent) : QWidget(parent, Q
   column->addLayout(buttons);
   resize(640, 520);
   display_.onAllEnded = [this] {
-    if (quitting_) close();
+    if (quitting_ && display_.closingAll()) close();
+    quitting_ = false;
   };
   display_.onEndProgram = [this] { close(); };
 }

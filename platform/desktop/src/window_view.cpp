@@ -70,6 +70,7 @@ std::string withoutAccelerator(const std::string& s) {
 // A tab strip is about this high, in dialog units, above the pages of a sheet.
 constexpr int kTabStripHeight = 14;
 constexpr int kTextBoxLines = 4;
+constexpr int kNoLimit = 32767;  // QLineEdit's own largest length
 constexpr int kPickButtonMargin = 12;  // around the caption of a button beside a field
 
 }  // namespace
@@ -215,6 +216,8 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       if (!d.picture.empty()) {
         Picture p = Picture::parse(d.picture);
         if (p.width > 0) e->setMinimumWidth(units_.px(4 * std::min(p.width, 40) + 8));
+        // Typing beyond a text picture is impossible; other pictures are judged on leaving.
+        if (p.kind == Picture::Kind::Text && p.width > 0) e->setMaxLength(p.width);
       }
       w = e;
       break;
@@ -665,8 +668,13 @@ bool WindowView::typeInto(int n, const std::string& text) {
       auto* e = static_cast<QLineEdit*>(w);
       if (e->isReadOnly()) return false;
       e->setFocus(Qt::OtherFocusReason);
+      // A script's text reaches the runtime whole, so the picture's rule judges it as it does
+      // through the scripted display; the entry shows what the runtime kept afterwards.
+      int limit = e->maxLength();
+      e->setMaxLength(kNoLimit);
       e->setText(qs(text));
       commitText(n, true);
+      e->setMaxLength(limit);
       return true;
     }
     case ControlKind::TextBox: {

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -106,7 +107,17 @@ TEST_F(DesktopMode, EachOpenedWindowRunsBesideTheOthersAndClosingTheLauncherClos
             (QStringList{"Registro de Transacciones Financieras", "Transacciones Financieras"}));
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->inherits("kopa::desktop::WindowView")) EXPECT_EQ(w->parentWidget(), nullptr);
+
   EXPECT_TRUE(display->busy());
+  // A form opened from the list runs on the list's thread, modal to it.
+  QWidget* browse = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Transacciones Financieras") browse = w;
+  ASSERT_NE(browse, nullptr);
+  auto* insert = browse->findChild<QPushButton*>("?Insert:3");
+  ASSERT_NE(insert, nullptr);
+  insert->click();
+  ASSERT_TRUE(pumpUntil([] { return openWindowTitles().size() == 3; }));
   launcher.close();
   ASSERT_TRUE(pumpUntil([&] { return closed; }));
   EXPECT_FALSE(display->busy());

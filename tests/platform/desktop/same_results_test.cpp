@@ -31,6 +31,7 @@ std::string play(UI& ui) {
     out << '\n';
   };
   ui.type("?Name", "josé");
+  ui.type("?Code", "abcdefg");    // wider than its picture
   ui.type("?Amount", "abc");      // refused by the picture
   ui.type("?Amount", "3.5");
   ui.type("?Amount", "3.5");      // typed again unchanged: still accepted
@@ -70,5 +71,5 @@ TEST(SameResults, OneScriptGivesTheSameResultsThroughBothDisplays) {
   kopa::desktop::DesktopDriver desktop;
   std::string actual = play(desktop);
   EXPECT_EQ(actual, expected);
-  EXPECT_NE(expected.find("message:"), std::string::npos);  // the refusals were shown
+  EXPECT_NE(expected.find("5 caracteres"), std::string::npos);  // the refusals were shown
 }

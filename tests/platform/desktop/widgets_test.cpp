@@ -42,6 +42,7 @@ TEST_F(DeskTest, DefinitionAttributesShowOnTheWidgets) {
   EXPECT_TRUE(widget<QLineEdit>("?Shown")->isReadOnly());
   EXPECT_EQ(widget<QLineEdit>("?Shown")->text(), "fijo");
   EXPECT_EQ(widget<QLineEdit>("?Amount")->alignment() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_EQ(widget<QLineEdit>("?Code")->maxLength(), 5);  // "@s5": no sixth character can be typed
 
   struct Typed {
     const char* control;

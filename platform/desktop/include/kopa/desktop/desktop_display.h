@@ -38,7 +38,10 @@ public:
   // Returns the thread's number.
   int startProcedure(std::function<void()> body, bool linger = false);
   bool busy() const;               // some procedure thread still runs
-  void closeAll();                 // the close box of every window on top of its thread
+  // The close box of every window, top ones first; given up when the user acts on a window
+  // that stayed open (a form whose user chose not to lose a change).
+  void closeAll();
+  bool closingAll() const;
   std::function<void()> onAllEnded;  // called on the main thread when the last thread ends
   std::function<void()> onEndProgram;  // offered by the STOP prompt when set
 
