@@ -26,7 +26,8 @@ DataStatus SqlCursor::open(const std::string& statement) {
     st->define_and_bind();
     impl_->pending = st->execute(true);
     impl_->done = !impl_->pending;
-    impl_->statement = std::move(st);
+    // A statement is held only while it has rows to hand out (see next()).
+    if (!impl_->done) impl_->statement = std::move(st);
     return DataStatus{};
   });
 }
@@ -52,6 +53,9 @@ DataStatus SqlCursor::next(Record& buffer) {
     return DataStatus{};
   });
   if (st.code != DataStatus::Ok && st.code != DataStatus::NotFound) d.done = true;
+  // Read to its end, the statement goes at once: a table manager that outlives the thread's
+  // session (both end with the thread) then holds none.
+  if (d.done) d.statement.reset();
   return st;
 }
 
