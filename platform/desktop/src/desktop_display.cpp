@@ -36,13 +36,13 @@ WindowView* Views::find(const Window* w) const {
   return it == views_.end() ? nullptr : it->second.data();
 }
 
-WindowView* Views::draw(Window* w, const WindowDef& def, const WindowState& state, Window* owner) {
+WindowView* Views::draw(Window* w, long serial, const WindowDef& def, const WindowState& state, Window* owner) {
   WindowView* view = find(w);
   if (!view) {
     WindowView* over = owner ? find(owner) : nullptr;
     view = new WindowView(def, state, over);
     if (over) over->interrupt();
-    view->onAction = [this, w](const UserAction& a) { impl_.deliver(w, a); };
+    view->onAction = [this, w, serial](const UserAction& a) { impl_.deliver(w, serial, a); };
     view->onPlaced = [this, w](int x, int y, int width, int height) { impl_.placed(w, x, y, width, height); };
     views_[w] = view;
   }
@@ -138,10 +138,16 @@ ThreadBox* DesktopDisplay::Impl::boxOf(std::thread::id id) {
   return it == boxes.end() ? nullptr : &it->second;
 }
 
-void DesktopDisplay::Impl::deliver(Window* w, const UserAction& a) {
+WindowEntry& DesktopDisplay::Impl::entry(Window* w) {
+  auto [it, made] = entries.try_emplace(w);
+  if (made) it->second.serial = ++nextSerial;
+  return it->second;
+}
+
+void DesktopDisplay::Impl::deliver(Window* w, long serial, const UserAction& a) {
   std::lock_guard<std::mutex> lock(mutex);
   auto e = entries.find(w);
-  if (e == entries.end()) return;
+  if (e == entries.end() || (serial && e->second.serial != serial)) return;  // a window that has gone
   ThreadBox* box = boxOf(e->second.thread);
   // Only the window on top of its thread takes actions; the others wait behind it.
   if (!box || box->windows.empty() || box->windows.back() != w) return;
@@ -244,8 +250,7 @@ void DesktopDisplay::opened(Window& window) {
   ThreadBox& box = impl_->boxes[std::this_thread::get_id()];
   eraseWindow(box.windows, &window);
   box.windows.push_back(&window);
-  WindowEntry& e = impl_->entries[&window];
-  e.thread = std::this_thread::get_id();
+  impl_->entry(&window).thread = std::this_thread::get_id();
 }
 
 void DesktopDisplay::closed(Window& window) {
@@ -276,8 +281,9 @@ UserAction DesktopDisplay::nextAction(Window& window) {
     eraseWindow(box.windows, &window);
     box.windows.push_back(&window);
   }
-  WindowEntry& e = impl_->entries[&window];
+  WindowEntry& e = impl_->entry(&window);
   e.thread = me;
+  long serial = e.serial;
   state.place = e.first || e.x != window.x || e.y != window.y || e.w != window.w || e.h != window.h;
   e.first = false;
   e.x = window.x;
@@ -291,8 +297,8 @@ UserAction DesktopDisplay::nextAction(Window& window) {
   if (!impl_->closing) {
     Window* w = &window;
     const WindowDef* def = &window.definition();
-    impl_->post([this, w, def, owner, me, drawing, state = std::move(state)] {
-      impl_->views->draw(w, *def, state, owner);
+    impl_->post([this, w, serial, def, owner, me, drawing, state = std::move(state)] {
+      impl_->views->draw(w, serial, *def, state, owner);
       std::lock_guard<std::mutex> g(impl_->mutex);
       ThreadBox* b = impl_->boxOf(me);
       if (b && b->waiting == w && b->drawing == drawing) {

@@ -68,7 +68,7 @@ Control& DesktopDriver::Impl::control(Window& w, const std::string& name) {
 // What the widget cannot take (a control the user could not reach) goes to the runtime as is,
 // which judges it as it judges any action.
 void DesktopDriver::Impl::act(DesktopDriver& driver, Window& w, const UserAction& a, bool byWidget) {
-  if (!byWidget) d().deliver(&w, a);
+  if (!byWidget) d().deliver(&w, 0, a);
   waitIdle();
   // What the widgets hold is what the window holds: no refused text stays behind to be
   // accepted again when the next action moves the focus.

@@ -26,7 +26,8 @@ public:
   ~Views() override;
 
   WindowView* find(const Window* w) const;
-  WindowView* draw(Window* w, const WindowDef& def, const WindowState& state, Window* owner);
+  // `serial` tells this window from an earlier one at the same address.
+  WindowView* draw(Window* w, long serial, const WindowDef& def, const WindowState& state, Window* owner);
   void remove(Window* w);
   bool eventFilter(QObject* watched, QEvent* e) override;  // alerted keys of every view
 
@@ -54,6 +55,7 @@ struct ThreadBox {
 
 struct WindowEntry {
   std::thread::id thread;
+  long serial = 0;
   int x = 0, y = 0, w = 0, h = 0;  // the geometry the window and its view agree on
   bool first = true;
   bool moved = false;              // the user moved or resized the view
@@ -78,8 +80,9 @@ struct DesktopDisplay::Impl {
   // did not run. On the main thread it runs at once.
   bool onMain(const std::function<void()>& fn);
   void post(std::function<void()> fn);
-  // From a view (main thread): the user acted on `w`.
-  void deliver(Window* w, const UserAction& a);
+  // From a view (main thread): the user acted on `w`; serial 0: the window open now.
+  void deliver(Window* w, long serial, const UserAction& a);
+  WindowEntry& entry(Window* w);  // locked; made on first use
   void placed(Window* w, int x, int y, int width, int height);
   void takePlacement(Window& w);  // locked: the user's geometry into the window
   ThreadBox* boxOf(std::thread::id id);  // locked
@@ -95,6 +98,7 @@ struct DesktopDisplay::Impl {
   std::map<const Window*, WindowEntry> entries;
   std::vector<std::unique_ptr<ProcedureThread>> threads;
   int nextThread = 0;
+  long nextSerial = 0;
   bool closing = false;  // the display goes: no more drawing, every wait gets the close box
   bool closingAll = false;  // closeAll(): each window that closes hands the close box to the one below
   std::vector<ShownMessage> shown;

@@ -353,7 +353,11 @@ void WindowView::connectWidget(int n) {
     case ControlKind::Combo: {
       auto* c = static_cast<QComboBox*>(w);
       connect(c, &QComboBox::activated, this, [this, n, c](int index) {
-        send({UserAction::Kind::Type, n, c->itemText(index).toStdString(), 0});
+        std::string text = c->itemText(index).toStdString();
+        Item& item = items_[n - 1];
+        if (rendering_ || (item.sentText && *item.sentText == text)) return;
+        item.sentText = text;  // Enter in a combo's text also activates it: one Type for both
+        send({UserAction::Kind::Type, n, text, 0});
       });
       if (c->lineEdit()) {
         c->lineEdit()->installEventFilter(this);
@@ -508,7 +512,10 @@ void WindowView::render(const WindowState& s) {
   int count = std::min(static_cast<int>(items_.size()), static_cast<int>(s.controls.size()));
   for (int n = 1; n <= count; ++n) renderControl(n, s.controls[n - 1]);
   if (s.place || first) place(s, first);
-  if (first) show();
+  if (first) {
+    show();
+    activateWindow();
+  }
   bool moved = first || s.focus != state_.focus || interrupted_;
   if (moved && s.focus && (s.focus != expectedFocus_ || interrupted_ || first)) focusControl(s.focus);
   state_ = s;
@@ -544,7 +551,7 @@ void WindowView::focusControl(int n) {
   for (int k = n; k <= static_cast<int>(items_.size()) && (!w || w->focusPolicy() == Qt::NoFocus); ++k)
     w = widgetOf(k);
   if (!w) return;
-  activateWindow();
+  // A window that is not the user's current one keeps its focus for when the user comes back.
   w->setFocus(Qt::OtherFocusReason);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
 }
