@@ -1,3 +1,4 @@
+#include <kopa2/banks.h>
 #include <kopa2/financial.h>
 #include <kopa2/module.h>
 #include <kopa2/windows.h>
@@ -13,6 +14,7 @@ void registerProcedures() {
   std::call_once(once, [] {
     registerWindows();
     registerFinancialProcedures();
+    registerBankProcedures();
     kopa::registerSiblingProcedures();
   });
 }
