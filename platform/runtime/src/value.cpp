@@ -23,6 +23,17 @@ FieldSpec realField(int decimals) { return {FieldType::Real, 8, decimals}; }
 FieldSpec dateField() { return {FieldType::Date, 4, 0}; }
 FieldSpec timeField() { return {FieldType::Time, 4, 0}; }
 
+WholeNumberRange wholeNumberRange(const FieldSpec& spec) {
+  switch (spec.type) {
+    case FieldType::Byte: return {0, std::numeric_limits<uint8_t>::max()};
+    case FieldType::Short: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: return {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    default: return {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+  }
+}
+
 namespace {
 
 // Whole numbers wrap to the width of their type, as the runtime's integer types do.

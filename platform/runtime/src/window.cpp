@@ -364,6 +364,14 @@ Event Window::nextEvent(Display& d) {
 
 int Window::event() const { return static_cast<int>(current_.kind); }
 
+namespace {
+bool holdsNumber(const FieldSpec& spec, double v) {
+  if (!spec.isInteger()) return true;
+  WholeNumberRange r = wholeNumberRange(spec);
+  return v >= static_cast<double>(r.lowest) && v <= static_cast<double>(r.highest);
+}
+}  // namespace
+
 bool Window::applyType(Control& c, const std::string& typed, std::string& error) {
   std::string text = typed;
   if (c.def().attrs & AttrUpper) text = upper(text);
@@ -402,6 +410,11 @@ bool Window::applyType(Control& c, const std::string& typed, std::string& error)
       if (p.kind != Picture::Kind::None) {
         auto parsed = parseInput(text, p, error);
         if (!parsed) return false;
+        // A number its whole-number field cannot hold is refused, never cut to the field's width.
+        if (p.kind == Picture::Kind::Number && c.variable && !holdsNumber(c.variable->spec(), parsed->number)) {
+          error = "El valor no cabe en el campo";
+          return false;
+        }
       }
       c.text = text;
     }

@@ -27,6 +27,11 @@ FieldSpec longField();
 FieldSpec realField(int decimals = 0);
 FieldSpec dateField();
 FieldSpec timeField();
+// The lowest and highest number a whole-number field holds (a type without a limit: int64_t's).
+struct WholeNumberRange {
+  int64_t lowest, highest;
+};
+WholeNumberRange wholeNumberRange(const FieldSpec& spec);
 
 class Value {
 public:
