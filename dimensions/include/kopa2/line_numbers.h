@@ -1,0 +1,33 @@
+#pragma once
+// Numbers of new lines found by SQL (the next item of a distribution process, the next priority
+// and item of a template line): the highest number among the rows a statement reads, the number
+// after it within the field's type, and the write of a new line that meets a number another
+// user stored first.
+#include <kopa/cl/file_manager.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kopa2 {
+
+// The highest `field` (a whole-number field of `table`) among the rows `statement` reads through
+// the table's manager; 0 when it reads none. A statement the database refuses, or a read that
+// fails half way, shows the runtime's stop message with the database's text and gives nullopt:
+// the caller ends its insert rather than number from part of the rows. The table's buffer is
+// given back as it was.
+std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view field);
+
+// The number after `highest` in a field of `spec`; nullopt when the field cannot hold it.
+std::optional<int64_t> NumberAfter(int64_t highest, const kopa::FieldSpec& spec);
+
+// Inserts the buffer of `file`. When its key is taken (another user stored a line with the same
+// number since this one was numbered), `renumber` numbers the buffer again from the rows stored
+// now and the insert is tried once more; it never overwrites a stored row. `renumber` returns
+// false when it could not number (it has reported why). Failures of the write are reported by
+// the table manager. Returns 0 when the row was written.
+int InsertRenumbering(kopa::FileManager& file, const std::function<bool()>& renumber);
+
+}  // namespace kopa2

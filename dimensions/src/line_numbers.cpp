@@ -1,0 +1,45 @@
+#include <kopa2/line_numbers.h>
+
+#include <kopa2/sql_statement.h>
+
+#include <kopa/data/globals.h>
+#include <kopa/rt/display.h>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view fieldName) {
+  FileManager& file = Access(table);
+  Record& rows = file.buffer();
+  Record saved(rows.table());
+  saved.copyFrom(rows);
+  std::optional<int64_t> highest;
+  if (setStatement(file, statement, StatementFailure::Stop)) {
+    int64_t most = 0;
+    int rc;
+    while ((rc = file.Next()) == 0) most = std::max(most, rows[fieldName].integer());
+    // Rows that broke off would number from part of them.
+    if (rc == DataStatus::NotFound) highest = most;
+    else STOP(FILEERRORMSG());
+  }
+  rows.copyFrom(saved);
+  return highest;
+}
+
+std::optional<int64_t> NumberAfter(int64_t highest, const FieldSpec& spec) {
+  if (highest >= wholeNumberRange(spec).highest) return std::nullopt;
+  return highest + 1;
+}
+
+int InsertRenumbering(FileManager& file, const std::function<bool()>& renumber) {
+  DataStatus st = file.TryInsert();
+  if (st.code == DataStatus::DuplicateKey) {
+    if (!renumber()) return st.code;
+    return file.Insert();
+  }
+  if (!st) file.errors()->ThrowData(ErrorClass::AddFailed, file.table(), st);
+  return st.code;
+}
+
+}  // namespace kopa2
