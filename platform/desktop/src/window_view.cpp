@@ -70,6 +70,7 @@ std::string withoutAccelerator(const std::string& s) {
 // A tab strip is about this high, in dialog units, above the pages of a sheet.
 constexpr int kTabStripHeight = 14;
 constexpr int kTextBoxLines = 4;
+constexpr int kAbsoluteMargin = 4;  // right of and below placed controls
 constexpr int kNoLimit = 32767;  // QLineEdit's own largest length
 constexpr int kPickButtonMargin = 12;  // around the caption of a button beside a field
 
@@ -101,7 +102,11 @@ void WindowView::build(const WindowState& first) {
   outer->addWidget(body, 1);
   if (absolute_) {
     buildAbsolute(0, body, 0, 0, kids);
-    body->setMinimumSize(units_.px(def_->w), units_.py(def_->h));
+    // The window's own size, and never less than what its controls cover.
+    QRect covered = body->childrenRect();
+    int margin = units_.px(kAbsoluteMargin);
+    body->setMinimumSize(std::max(units_.px(def_->w), covered.right() + margin),
+                         std::max(units_.py(def_->h), covered.bottom() + margin));
   } else {
     buildForm(0, body, kids);
   }
@@ -142,7 +147,7 @@ void WindowView::buildForm(int container, QWidget* host, const std::vector<std::
         grid->addWidget(label, row, 0);
         static_cast<QLabel*>(label)->setBuddy(field);
         grid->addWidget(field, row, 1);
-      } else if (def(n).kind == ControlKind::Display && !items_[n - 1].def->use.size()) {
+      } else if (def(n).kind == ControlKind::Display && def(n).use.empty()) {
         grid->addWidget(field, row, 0, 1, 3);  // a literal text spans the form
       } else {
         grid->addWidget(field, row, 1);

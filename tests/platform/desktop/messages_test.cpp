@@ -73,3 +73,32 @@ TEST_F(DeskTest, ClipboardIsTheDesktopsOwn) {
   driver->onProcedureThread([&] { read = kopa::clipboard(); });
   EXPECT_EQ(read, "pegado: año");
 }
+
+TEST_F(DeskTest, StopPromptGoesOnAndOffersToEndTheProgram) {
+  driver->display().answerAll = false;
+  bool ended = false;
+  driver->display().onEndProgram = [&] { ended = true; };
+  QStringList buttons;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    EXPECT_EQ(box->text(), QString::fromUtf8("Error 33 Archivo no encontrado"));
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == "&Terminar el programa") b->click();
+  });
+  poll.start(5);
+  bool wentOn = false;
+  driver->onProcedureThread([&] {
+    kopa::STOP("Error 33 Archivo no encontrado");
+    wentOn = true;  // the code goes on after the prompt
+  });
+  driver->settle();
+  EXPECT_TRUE(wentOn);
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(buttons.contains("&Continuar"));
+  ASSERT_FALSE(driver->messages().empty());
+  EXPECT_TRUE(driver->messages().back().isStop);
+}
