@@ -16,6 +16,12 @@ void BrwIPF_(const Args& args);   // KOPA2:BRWIPF
 void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
 void FrmTRFI_(const Args& args);  // KOPA2:FRMTRFI
 
+void FrmPDR_(const Args& args);   // KOPA2:FRMPDR
+void BrwPDR_(const Args& args);   // KOPA2:BRWPDR
+void FrmPDRI_(const Args& args);  // KOPA2:FRMPDRI
+void FrmTRFP_(const Args& args);  // KOPA2:FRMTRFP
+void BrwTRFP_(const Args& args);  // KOPA2:BRWTRFP
+
 void registerFinancialProcedures();
 
 }  // namespace kopa2
