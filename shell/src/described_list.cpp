@@ -1,5 +1,7 @@
 #include <kopa2/described_list.h>
 
+#include <kopa2/description_row.h>
+
 #include <kopa/cl/file_manager.h>
 #include <kopa/data/globals.h>
 
@@ -8,11 +10,11 @@ namespace kopa2 {
 using namespace kopa;
 
 void DescribedList::SetQueueRecord() {
-  Record& described = buffer(description_.table);
-  described.clear();
-  if (described.table().fieldIndex("COMPANIA") >= 0) described["COMPANIA"] = glo::CIAUSR().get();
-  for (const auto& [target, source] : description_.keyFrom) field(target) = field(source);
-  if (Access(description_.table).TryFetch(description_.key) != 0) described.clear();
+  KeyPrimes primes;
+  if (Access(description_.table).table().fieldIndex("COMPANIA") >= 0)
+    primes.push_back({description_.table + ":COMPANIA", glo::CIAUSR().snapshot()});
+  for (const auto& [target, source] : description_.keyFrom) primes.push_back({target, field(source)});
+  FetchDescriptionRow(description_.table, description_.key, primes);
   BrowseClass::SetQueueRecord();
 }
 
