@@ -13,6 +13,7 @@ void registerProcedures() {
   static std::once_flag once;
   std::call_once(once, [] {
     registerWindows();
+    registerExportedProcedures();
     registerFinancialProcedures();
     registerBankProcedures();
     kopa::registerSiblingProcedures();
