@@ -241,13 +241,15 @@ int WindowManager::TakeCompletion() {
     Event ok = window_->current();
     for (int n = 1; n <= window_->count(); ++n) {
       Control& c = window_->control(n);
-      if (!c.isData() || !window_->usable(n)) continue;
+      // Controls on every tab are checked, not only those of the tab in front.
+      if (!c.isData() || !window_->usableOnAnyTab(n)) continue;
       // Accept the control again: its handlers run once more.
       window_->setCurrent({EventKind::Accepted, n, 0});
       int rc = TakeEvent();
       if (closing()) return StepGoOn;
       if (rc == StepStop || !completionPass) {
         if (rc == StepStop) {
+          window_->showTabOf(n);
           window_->select(n);
           return StepStop;
         }
@@ -256,6 +258,7 @@ int WindowManager::TakeCompletion() {
       }
       bool empty = c.variable ? c.variable->blank() : clip(c.text).empty();
       if (c.required && empty) {
+        window_->showTabOf(n);
         window_->select(n);
         errors.Throw(ErrorClass::FieldRequired, fieldLabel(*window_, c));
         return StepStop;
@@ -265,8 +268,9 @@ int WindowManager::TakeCompletion() {
   }
   if (updateFile_) {
     for (auto& [control, fieldNumber] : historyFields_) {
-      if (!window_ || !window_->usable(control)) continue;
+      if (!window_ || !window_->usableOnAnyTab(control)) continue;
       if (updateFile_->ValidateField(fieldNumber) != 0) {
+        window_->showTabOf(control);
         window_->select(control);
         errors.Throw(ErrorClass::FieldInvalid, fieldLabel(*window_, window_->control(control)));
         return StepStop;

@@ -201,6 +201,19 @@ bool Window::visible(int c) const {
   return true;
 }
 
+bool Window::usableOnAnyTab(int c) const {
+  for (int k = c; k >= 1 && k <= count(); k = controls_[k - 1]->parent)
+    if (controls_[k - 1]->hidden || controls_[k - 1]->disabled) return false;
+  return c >= 1 && c <= count();
+}
+
+void Window::showTabOf(int c) {
+  for (int k = c; k >= 1 && k <= count(); k = controls_[k - 1]->parent) {
+    const Control& ctl = *controls_[k - 1];
+    if (ctl.kind() == ControlKind::Tab && ctl.parent) controls_[ctl.parent - 1]->selected = ctl.tabIndex;
+  }
+}
+
 bool Window::usable(int c) const {
   if (!visible(c)) return false;
   while (c >= 1 && c <= count()) {

@@ -106,6 +106,9 @@ public:
   void attachList(int c, ListModel* model);
   bool visible(int c) const;  // effective: it and every container shown
   bool usable(int c) const;   // visible and effectively enabled
+  // The same as if every tab were its sheet's current one: what a form's completion checks.
+  bool usableOnAnyTab(int c) const;
+  void showTabOf(int c);  // the tab that holds c becomes its sheet's current tab
   // Every control of a container, directly or through nested containers.
   std::vector<int> children(int container) const;
 
