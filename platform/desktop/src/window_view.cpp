@@ -636,7 +636,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::Button: static_cast<QPushButton*>(w)->setText(qs(text)); break;
     case ControlKind::Check: {
       auto* c = static_cast<QCheckBox*>(w);
-      c->setText(qs(d.text));
+      c->setText(qs(s.text.empty() ? d.text : s.text));
       c->setChecked(s.selected != 0);
       break;
     }

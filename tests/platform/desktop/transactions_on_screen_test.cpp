@@ -8,9 +8,12 @@
 #include <kopa/waq55.h>
 #include <kopa2/module.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 
@@ -96,6 +99,33 @@ TEST_F(TransactionsOnScreen, InsertThroughTheFormShowsTheRowInTheDatabaseAndTheL
   EXPECT_EQ(std::stod(stored[0][2]), 30);
   EXPECT_EQ(column("?Browse:1", 0), (QStringList{"A", "B", "C"}));
   EXPECT_EQ(column("?Browse:1", 1)[0], QString::fromUtf8("Núñez y compañía"));
+}
+
+TEST_F(TransactionsOnScreen, TheListShowsAPageAndMovingPastItsLastRowReadsTheNext) {
+  for (int i = 0; i < 40; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "T%03d", i);
+    addTransaction(code, "D");
+  }
+  open("KOPA2:BRWTRF");
+  auto* list = qobject_cast<QTreeWidget*>(driver->widget("?Browse:1"));
+  ASSERT_NE(list, nullptr);
+  int page = list->topLevelItemCount();
+  ASSERT_GT(page, 1);
+  ASSERT_LT(page, 40);  // only a page is ever read
+  driver->row("?Browse:1", page);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(list, &down);
+  driver->settle();
+  ASSERT_EQ(list->topLevelItemCount(), page);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "T001");
+  char next[8];
+  std::snprintf(next, sizeof next, "T%03d", page);
+  EXPECT_EQ(list->currentItem()->text(0), next);
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(list, &pageDown);
+  driver->settle();
+  EXPECT_NE(list->topLevelItem(0)->text(0), "T001");
 }
 
 TEST_F(TransactionsOnScreen, DeleteAsksAndTheAnsweredBoxRemovesTheRow) {
