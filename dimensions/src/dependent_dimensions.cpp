@@ -43,13 +43,13 @@ void ReferenceDimensions::loadDependents(const std::string& dimension, const std
 
   const std::string owner = config_.sourceOwner();
   for (const auto& row : rows) {
-    std::optional<int> scope = checkDimension(row.dimension);
-    if (!scope || !remembers(row.company, owner, row.dimension)) continue;
-    DimensionSlot* s = slotNamed(row.dimension);
+    std::optional<DimensionDefinition> d = checkDimension(row.dimension);
+    if (!d || !remembers(row.company, owner, d->name)) continue;
+    DimensionSlot* s = slotNamed(d->name);
     // Third parties are never dependent values; the child's own dependants are not filled.
     if (!s || s->thirdParty()) continue;
     value(*s) = row.code;
-    bind(*s, row.dimension, *scope);
+    bind(*s, d->name, d->scope);
   }
 }
 

@@ -47,8 +47,7 @@ int ReferenceDimensions::validateEntry(DimensionSlot& s) {
     return StepGoOn;
   }
   // The check leaves the slot's own definition, whose scope says where its values are.
-  int scope = dimensionScope(s.boundName);
-  return ValidateCodeField(form_, lookupFor(s, scope));
+  return ValidateCodeField(form_, lookupFor(s, definitionOf(s.boundName).scope));
 }
 
 int ReferenceDimensions::validateThirdParty(DimensionSlot& s) {
@@ -62,13 +61,11 @@ int ReferenceDimensions::pickValue(DimensionSlot& s) {
     form_.Update();
     return StepGoOn;
   }
-  int scope = s.scope;
   if (s.thirdParty()) {
     glo::INDICE().set(s.boundName);
-  } else {
-    scope = dimensionScope(s.boundName);
+    return PickCodeValue(form_, lookupFor(s, s.scope));
   }
-  return PickCodeValue(form_, lookupFor(s, scope));
+  return PickCodeValue(form_, lookupFor(s, definitionOf(s.boundName).scope));
 }
 
 }  // namespace kopa2

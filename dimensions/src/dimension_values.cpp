@@ -24,13 +24,18 @@ bool fetchCleared(const std::string& table, const std::string& key,
 
 }  // namespace
 
-std::optional<int> checkDimension(const std::string& dimension) {
+std::optional<DimensionDefinition> checkDimension(const std::string& dimension) {
   glo::INDICE().set(clip(dimension));
-  if (clip(zulq::VERDTR(clip(dimension), 0)).empty()) return std::nullopt;
-  return static_cast<int>(field("DTR:PER_COMPANY").integer());
+  // Names compare without regard to case; the values are kept under the defined one.
+  std::string defined = clip(zulq::VERDTR(clip(dimension), 0));
+  if (defined.empty()) return std::nullopt;
+  glo::INDICE().set(defined);
+  return DimensionDefinition{defined, static_cast<int>(field("DTR:PER_COMPANY").integer())};
 }
 
-int dimensionScope(const std::string& dimension) { return checkDimension(dimension).value_or(0); }
+DimensionDefinition definitionOf(const std::string& dimension) {
+  return checkDimension(dimension).value_or(DimensionDefinition{clip(dimension), 0});
+}
 
 std::string dimensionValueList(int scope) { return scope ? "KOPA0:BRWDTX" : "KOPA0:BRWDTS"; }
 

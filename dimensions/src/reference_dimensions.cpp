@@ -93,10 +93,10 @@ void ReferenceDimensions::refresh() {
   if (source.start())
     while (auto row = source.next()) rows.push_back(std::move(*row));
   for (const auto& row : rows) {
-    std::optional<int> scope = checkDimension(row.dimension);
-    if (!scope) continue;
-    if (config_.sourceOwner) remembered_.push_back({row.company, row.owner, row.dimension});
-    if (DimensionSlot* s = slotNamed(row.dimension)) bind(*s, row.dimension, *scope);
+    std::optional<DimensionDefinition> d = checkDimension(row.dimension);
+    if (!d) continue;
+    if (config_.sourceOwner) remembered_.push_back({row.company, row.owner, d->name});
+    if (DimensionSlot* s = slotNamed(d->name)) bind(*s, d->name, d->scope);
   }
   form_.Display();
 }

@@ -19,7 +19,7 @@ struct DimensionSlot {
   std::string description;  // the local shown beside it ("LOC:DSCCCOSTO", CSTRING(36))
 
   // While the form runs.
-  std::string boundName;  // the dimension exactly as the source row named it; blank: unbound
+  std::string boundName;  // the dimension as its definition names it; blank: unbound
   int scope = 0;          // DTR:PER_COMPANY when bound: non-zero per company (DTX), zero shared (DTS)
 
   bool bound() const { return !kopa::clip(boundName).empty(); }

@@ -7,11 +7,19 @@
 
 namespace kopa2 {
 
+// A dimension as its definition (DTR) has it: the name its values, lists and dependants are
+// kept under, and its scope.
+struct DimensionDefinition {
+  std::string name;
+  int scope = 0;
+};
+
 // GLO:INDICE := the dimension, then asks the utility module whether it applies. Applies: its
-// scope, from the definition the check left in the DTR buffer; otherwise nothing.
-std::optional<int> checkDimension(const std::string& dimension);
-// The scope of a dimension whether or not it applies (0 when it has no definition).
-int dimensionScope(const std::string& dimension);
+// definition, left in the DTR buffer by the check, and GLO:INDICE holds the defined name;
+// otherwise nothing.
+std::optional<DimensionDefinition> checkDimension(const std::string& dimension);
+// The same whether or not it applies: a dimension without a definition is itself, shared.
+DimensionDefinition definitionOf(const std::string& dimension);
 
 // The value list of a scope: "KOPA0:BRWDTX" (per company) or "KOPA0:BRWDTS" (shared).
 std::string dimensionValueList(int scope);
