@@ -1,4 +1,7 @@
 #include <kopa2/banks.h>
+#include <kopa2/cashregister.h>
+#include <kopa2/deferrals.h>
+#include <kopa2/shifts.h>
 #include <kopa2/financial.h>
 #include <kopa2/module.h>
 #include <kopa2/windows.h>
@@ -16,6 +19,9 @@ void registerProcedures() {
     registerExportedProcedures();
     registerFinancialProcedures();
     registerBankProcedures();
+    registerCashRegisterProcedures();
+    registerShiftProcedures();
+    registerDeferralProcedures();
     kopa::registerSiblingProcedures();
   });
 }
