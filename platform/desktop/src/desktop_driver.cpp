@@ -78,7 +78,10 @@ void DesktopDriver::Impl::act(DesktopDriver& driver, Window& w, const UserAction
 
 DesktopDriver::DesktopDriver() : impl_(std::make_unique<Impl>()) {
   if (!QApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Where there is no screen the windows are drawn offscreen; where there is one, a person
+    // can watch the script work.
+    bool screen = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !screen) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "kopa2";
     static char* argv[] = {name, nullptr};

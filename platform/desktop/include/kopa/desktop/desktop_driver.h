@@ -3,7 +3,7 @@
 // widgets (text typed into the entry, the button clicked), so a script gives the same results
 // here as through the scripted display. Runs on the main thread, which it keeps serving while
 // the procedure works; it makes the application when there is none (on the offscreen platform
-// unless QT_QPA_PLATFORM names another).
+// where there is no screen and QT_QPA_PLATFORM names none).
 #include <kopa/desktop/desktop_display.h>
 #include <kopa/rt/scripted_display.h>
 
