@@ -515,7 +515,9 @@ void WindowView::render(const WindowState& s) {
   setWindowTitle(qs(s.title));
   for (int z = 0; z < 4; ++z) zones_[z]->setText(qs(s.status[z]));
   int count = std::min(static_cast<int>(items_.size()), static_cast<int>(s.controls.size()));
+  refusedControl_ = interrupted_ ? s.focus : 0;
   for (int n = 1; n <= count; ++n) renderControl(n, s.controls[n - 1]);
+  refusedControl_ = 0;
   if (s.place || first) place(s, first);
   if (first) {
     show();
@@ -605,8 +607,10 @@ void WindowView::renderControl(int n, const ControlState& s) {
   w->setVisible(!s.hidden);
   w->setEnabled(!s.disabled);
   std::string text = shownText(d, s);
-  // What the user is typing into the focused entry stays until the procedure changes it.
-  bool keep = !forceTexts_ && w->hasFocus() && text == item.shown && drawn_;
+  // What the user is typing into the entry that has the focus, or typed into the one the runtime
+  // refused and gives the focus back to, stays until the procedure changes the value.
+  bool editing = w == focusWidget() || w->isAncestorOf(focusWidget()) || n == refusedControl_;
+  bool keep = !forceTexts_ && drawn_ && editing && text == item.shown;
   switch (d.kind) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);

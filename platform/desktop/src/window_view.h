@@ -101,6 +101,7 @@ private:
   bool forceTexts_ = false;
   bool interrupted_ = false;
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
+  int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
 };
 
 }  // namespace kopa::desktop

@@ -117,6 +117,25 @@ TEST_F(DeskTest, RefusedEntryShowsTheRuntimesMessageAndKeepsTheValue) {
   EXPECT_EQ(seen.vars.at("LOC:AMOUNT").real(), 0);
 }
 
+TEST_F(DeskTest, RefusedEntryKeepsTheFocusAndWhatWasTyped) {
+  auto* amount = widget<QLineEdit>("?Amount");
+  amount->setFocus();
+  amount->setText("12,x");
+  driver->widget("?Secret")->setFocus(Qt::TabFocusReason);  // the user tabs on
+  leave(amount);
+  driver->settle();
+  ASSERT_EQ(driver->messages().size(), 1u);
+  EXPECT_EQ(driver->topView()->focusWidget(), amount);
+  EXPECT_EQ(amount->text(), "12,x");  // nothing typed is lost
+  EXPECT_EQ(seen.vars.at("LOC:AMOUNT").real(), 0);
+  // Mended and left again, it is accepted.
+  amount->setText("12.25");
+  leave(amount);
+  driver->settle();
+  EXPECT_EQ(seen.vars.at("LOC:AMOUNT").real(), 12.25);
+  EXPECT_EQ(driver->messages().size(), 1u);
+}
+
 TEST_F(DeskTest, TabChangesAreNewSelectionsAndUnavailableTabsAreRefused) {
   driver->tab("?Sheet", 2);
   EXPECT_EQ(widget<QTabWidget>("?Sheet")->currentIndex(), 1);
