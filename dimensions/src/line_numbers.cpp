@@ -9,19 +9,20 @@ namespace kopa2 {
 
 using namespace kopa;
 
-std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view fieldName) {
+std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view fieldName,
+                                     StatementFailure onRefused) {
   FileManager& file = Access(table);
   Record& rows = file.buffer();
   Record saved(rows.table());
   saved.copyFrom(rows);
   std::optional<int64_t> highest;
-  if (setStatement(file, statement, StatementFailure::Stop)) {
+  if (setStatement(file, statement, onRefused)) {
     int64_t most = 0;
     int rc;
     while ((rc = file.Next()) == 0) most = std::max(most, rows[fieldName].integer());
     // Rows that broke off would number from part of them.
     if (rc == DataStatus::NotFound) highest = most;
-    else STOP(FILEERRORMSG());
+    else reportStatementFailure(statement, onRefused);
   }
   rows.copyFrom(saved);
   return highest;

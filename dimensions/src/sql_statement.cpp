@@ -15,17 +15,21 @@ bool setStatement(FileManager& table, const std::string& statement, StatementFai
   assert(text.size() < StatementBufferSize && "statement longer than the statement buffer");
   table.SetSQL(text);
   if (ERRORCODE() == 0) return true;
-  switch (onRefused) {
+  reportStatementFailure(text, onRefused);
+  return false;
+}
+
+void reportStatementFailure(const std::string& statement, StatementFailure how) {
+  switch (how) {
     case StatementFailure::Silent: break;
     case StatementFailure::Stop: STOP(FILEERRORMSG()); break;
     case StatementFailure::StopWithCode: STOP(std::to_string(ERRORCODE()) + " " + FILEERRORMSG()); break;
     case StatementFailure::MessageAndStatement:
       message(FILEERRORMSG(), "KOPA2", MessageIcon::Exclamation);
-      setClipboard(text);
-      message(text, "KOPA2", MessageIcon::Exclamation);
+      setClipboard(clip(statement));
+      message(clip(statement), "KOPA2", MessageIcon::Exclamation);
       break;
   }
-  return false;
 }
 
 }  // namespace kopa2

@@ -4,6 +4,7 @@
 // after it within the field's type, and the write of a new line that meets a number another
 // user stored first.
 #include <kopa/cl/file_manager.h>
+#include <kopa2/sql_statement.h>
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +17,10 @@ namespace kopa2 {
 // The highest `field` (a whole-number field of `table`) among the rows `statement` reads through
 // the table's manager; 0 when it reads none. A statement the database refuses, or a read that
 // fails half way, shows the runtime's stop message with the database's text and gives nullopt:
-// the caller ends its insert rather than number from part of the rows. The table's buffer is
-// given back as it was.
-std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view field);
+// the caller ends its insert rather than number from part of the rows (`onRefused` says what the
+// stop message holds). The table's buffer is given back as it was.
+std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view field,
+                                     StatementFailure onRefused = StatementFailure::Stop);
 
 // The number after `highest` in a field of `spec`; nullopt when the field cannot hold it.
 std::optional<int64_t> NumberAfter(int64_t highest, const kopa::FieldSpec& spec);

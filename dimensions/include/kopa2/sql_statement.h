@@ -20,5 +20,7 @@ enum class StatementFailure {
 // Sets `statement` (trailing blanks removed) as the SQL statement of `table`. False when the data
 // layer refused it, after telling the user as `onRefused` says.
 bool setStatement(kopa::FileManager& table, const std::string& statement, StatementFailure onRefused);
+// Tells the user that the data layer refused `statement`, or broke off its rows, as `how` says.
+void reportStatementFailure(const std::string& statement, StatementFailure how);
 
 }  // namespace kopa2
