@@ -1,5 +1,7 @@
 #include <kopa2/dimension_values.h>
 
+#include <kopa2/description_row.h>
+
 #include <kopa/cl/file_manager.h>
 #include <kopa/data/globals.h>
 #include <kopa/zulq.h>
@@ -10,16 +12,11 @@ using namespace kopa;
 
 namespace {
 
-// Reads a row by key after clearing the buffer and priming the key; a miss leaves it cleared.
-bool fetchCleared(const std::string& table, const std::string& key,
-                  std::initializer_list<std::pair<const char*, std::string>> primes) {
-  FileManager& fm = Access(table);
-  fm.UseFile();
-  fm.buffer().clear();
-  for (const auto& [name, value] : primes) field(name) = clip(value);
-  if (fm.TryFetch(key) == 0) return true;
-  fm.buffer().clear();
-  return false;
+// A key value for the description rows.
+Value key(const std::string& text) {
+  Value v(cstring(256));
+  v = clip(text);
+  return v;
 }
 
 }  // namespace
@@ -40,14 +37,16 @@ DimensionDefinition definitionOf(const std::string& dimension) {
 std::string dimensionValueList(int scope) { return scope ? "KOPA0:BRWDTX" : "KOPA0:BRWDTS"; }
 
 std::string FetchCompanyDimensionValue(const std::string& dimension, const std::string& code) {
-  if (!fetchCleared("DTX", "DTX:DTXLLAVE",
-                    {{"DTX:COMPANIA", glo::CIAUSR().get()}, {"DTX:INDICE", dimension}, {"DTX:CODIGO", code}}))
+  if (!FetchDescriptionRow("DTX", "DTX:DTXLLAVE",
+                           {{"DTX:COMPANIA", key(glo::CIAUSR().get())}, {"DTX:INDICE", key(dimension)},
+                            {"DTX:CODIGO", key(code)}}))
     return "";
   return field("DTX:DESCRIPCION").clipped();
 }
 
 std::string FetchSharedDimensionValue(const std::string& dimension, const std::string& code) {
-  if (!fetchCleared("DTS", "DTS:DTSLLAVE", {{"DTS:INDICE", dimension}, {"DTS:CODIGO", code}})) return "";
+  if (!FetchDescriptionRow("DTS", "DTS:DTSLLAVE", {{"DTS:INDICE", key(dimension)}, {"DTS:CODIGO", key(code)}}))
+    return "";
   return field("DTS:DESCRIPCION").clipped();
 }
 
@@ -56,12 +55,13 @@ std::string describeDimensionValue(int scope, const std::string& dimension, cons
 }
 
 std::string FetchThirdPartyName(const std::string& id) {
-  if (!fetchCleared("PRO", "PRO:PROLLAVE", {{"PRO:IDTERCERO", id}})) return "";
+  if (!FetchDescriptionRow("PRO", "PRO:PROLLAVE", {{"PRO:IDTERCERO", key(id)}})) return "";
   return field("PRO:RAZONSOCIAL").clipped();
 }
 
 bool FetchReferenceType(const std::string& dimension) {
-  return fetchCleared("TRC", "TRC:TRCLLAVE", {{"TRC:COMPANIA", glo::CIAUSR().get()}, {"TRC:INDICE", dimension}});
+  return FetchDescriptionRow("TRC", "TRC:TRCLLAVE",
+                             {{"TRC:COMPANIA", key(glo::CIAUSR().get())}, {"TRC:INDICE", key(dimension)}});
 }
 
 }  // namespace kopa2

@@ -1,8 +1,8 @@
 #include <kopa2/template_line_numbers.h>
 
-#include <kopa2/sql_statement.h>
+#include <kopa2/line_numbers.h>
 
-#include <kopa/data/globals.h>
+#include <kopa/rt/display.h>
 #include <kopa/zulq.h>
 
 namespace kopa2 {
@@ -10,41 +10,28 @@ namespace kopa2 {
 using namespace kopa;
 using zulq::FNSQLFMT;
 
-namespace {
-
-// Others may keep writing lines; the line gives up after this many numberings.
-constexpr int MaxNumberings = 10;
-
-// The highest value of `column` over the rows of the statement ordered by it: the last row's.
-std::optional<int> highest(FileManager& lines, const std::string& where, const std::string& column) {
-  const std::string& t = lines.table().code;
-  if (!setStatement(lines, "SELECT * FROM " + t + where + " ORDER BY " + t + "." + column + " ",
-                    StatementFailure::StopWithCode))
-    return std::nullopt;
-  int last = 0, rc;
-  while ((rc = lines.Next()) == 0) last = static_cast<int>(lines.buffer()[t + ":" + column].integer());
-  if (rc == DataStatus::NotFound) return last;
-  // The rows broke off: numbers from part of them could repeat another line's.
-  STOP(std::to_string(ERRORCODE()) + " " + FILEERRORMSG());
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<TemplateLineNumbers> NextTemplateLineNumbers(const std::string& table, const std::string& company,
                                                            const std::string& transaction) {
-  FileManager& lines = Access(table);
-  lines.UseFile();
-  const std::string& t = lines.table().code;
-  Record kept(lines.table());
-  kept.copyFrom(lines.buffer());
-  const std::string where = "  WHERE " + t + ".COMPANIA = " + FNSQLFMT(clip(company)) + " AND " + t +
-                            ".TRANSACCION = " + FNSQLFMT(clip(transaction));
-  std::optional<int> priority = highest(lines, where, "PRIORIDAD");
-  std::optional<int> item = priority ? highest(lines, where, "ITEM") : std::nullopt;
-  lines.buffer().copyFrom(kept);
+  const std::string t = Access(table).table().code;
+  const std::string lines = "SELECT * FROM " + t + "  WHERE " + t + ".COMPANIA = " + FNSQLFMT(clip(company)) + " AND " +
+                            t + ".TRANSACCION = " + FNSQLFMT(clip(transaction));
+  auto next = [&](const std::string& column) -> std::optional<int64_t> {
+    const std::string fieldName = t + ":" + column;
+    std::optional<int64_t> highest =
+        HighestNumber(t, lines + " ORDER BY " + t + "." + column + " ", fieldName, StatementFailure::StopWithCode);
+    if (!highest) return std::nullopt;
+    std::optional<int64_t> after = NumberAfter(*highest, buffer(t)[fieldName].spec());
+    if (!after)
+      message("La transacción " + clip(transaction) + " ya tiene el número " + std::to_string(*highest) +
+                  ", el último posible: no admite más líneas.",
+              "KOPA2", MessageIcon::Exclamation);
+    return after;
+  };
+  std::optional<int64_t> priority = next("PRIORIDAD");
+  if (!priority) return std::nullopt;
+  std::optional<int64_t> item = next("ITEM");
   if (!item) return std::nullopt;
-  return TemplateLineNumbers{*priority + 1, *item + 1};
+  return TemplateLineNumbers{static_cast<int>(*priority), static_cast<int>(*item)};
 }
 
 int insertNumberedLine(FileManager& lines, TemplateLineNumbers& given) {
@@ -52,24 +39,19 @@ int insertNumberedLine(FileManager& lines, TemplateLineNumbers& given) {
   const std::string& t = lines.table().code;
   Value& priority = line[t + ":PRIORIDAD"];
   Value& item = line[t + ":ITEM"];
-  for (int numbering = 1;; ++numbering) {
-    DataStatus st = lines.TryInsert();
-    if (st) return 0;
-    bool ours = item.integer() == given.item;
-    if (st.code != DataStatus::DuplicateKey || !ours || numbering == MaxNumberings) {
-      lines.errors()->ThrowData(ErrorClass::AddFailed, lines.table(), st);
-      return st.code;
-    }
+  if (item.integer() != given.item) return lines.Insert();
+  return InsertRenumbering(lines, [&] {
     std::optional<TemplateLineNumbers> next =
         NextTemplateLineNumbers(t, line[t + ":COMPANIA"].clipped(), line[t + ":TRANSACCION"].clipped());
-    if (!next) return DataStatus::Refused;
+    if (!next) return false;
     if (priority.integer() == given.priority) {
       priority = next->priority;
       given.priority = next->priority;
     }
     item = next->item;
     given.item = next->item;
-  }
+    return true;
+  });
 }
 
 }  // namespace kopa2

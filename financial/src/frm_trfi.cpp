@@ -3,6 +3,7 @@
 // and the default values of the concept's reference dimensions.
 #include "frm_trfi_rules.h"
 
+#include <kopa2/description_row.h>
 #include <kopa2/dimension_slot.h>
 #include <kopa2/financial.h>
 #include <kopa2/reference_dimensions.h>
@@ -110,7 +111,11 @@ public:
   }
 
   // Two users may insert lines of one transaction at once: the second is numbered again.
-  int InsertRecord() override { return insertNumberedLine(Access("TRFI"), numbers_); }
+  int InsertRecord() override {
+    int rc = insertNumberedLine(Access("TRFI"), numbers_);
+    Display();
+    return rc;
+  }
 
   int TakeAccepted() override {
     int c = accepted();
@@ -146,10 +151,8 @@ protected:
 private:
   // The line's concept into the IPF buffer; blank when it has none.
   void readLineConcept() {
-    buffer("IPF").clear();
-    field("IPF:COMPANIA") = glo::CIAUSR().get();
-    field("IPF:IMPUTACION") = field("TRFI:IMPUTACION");
-    if (Access("IPF").Get("IPF:IPFLLAVE") != 0) buffer("IPF").clear();
+    FetchDescriptionRow("IPF", "IPF:IPFLLAVE",
+                        {{"IPF:COMPANIA", glo::CIAUSR().snapshot()}, {"IPF:IMPUTACION", field("TRFI:IMPUTACION")}});
   }
 
   // A concept accepted or picked: its defaults, the sign of its nature, the rules. OK's check

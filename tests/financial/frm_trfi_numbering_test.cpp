@@ -98,4 +98,21 @@ TEST_F(FrmTRFINumberingTest, ARefusedNumberingStatementEndsTheInsertWithTheDatab
   EXPECT_GT(stop.request.text.size(), 3u);
 }
 
+TEST_F(FrmTRFINumberingTest, ATransactionWhoseNumbersAreUsedUpTakesNoMoreLines) {
+  struct Case {
+    int priority, item;
+  };
+  for (const Case& c : {Case{32767, 1}, Case{1, 32767}}) {
+    SCOPED_TRACE(std::to_string(c.priority) + "/" + std::to_string(c.item));
+    exec("DELETE FROM TRFI");
+    addLine("T1", "A", c.priority, c.item);
+    ui = std::make_unique<ScriptedDisplay>();
+    openLine(InsertRequest, "T1");
+    EXPECT_TRUE(closed());
+    EXPECT_NE(response(), CompletedResponse);
+    EXPECT_NE(ui->lastMessage().find("32767"), std::string::npos) << ui->lastMessage();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TRFI"), (std::vector<Texts>{{"1"}}));
+  }
+}
+
 }  // namespace
