@@ -99,6 +99,7 @@ TEST_F(DesktopMode, EachOpenedWindowRunsBesideTheOthersAndClosingTheLauncherClos
   bool closed = false;
   launcher.onClosed = [&] { closed = true; };
   launcher.show();
+  EXPECT_TRUE(launcher.grab().save("desktop-launcher.png"));  // for a person to look at
   ASSERT_TRUE(launcher.open("KOPA2:FRMTRF"));
   ASSERT_TRUE(launcher.open("KOPA2:BRWTRF"));
   // Both wait for the user at once, neither modal to the other.
@@ -135,6 +136,8 @@ TEST_F(DesktopMode, SignOnChecksThePasswordAndSetsTheCompany) {
   password->setText("mala");
   EXPECT_FALSE(dialog.trySignOn());
   EXPECT_EQ(dialog.problem(), QString::fromUtf8("Usuario o contraseña no válidos"));
+  dialog.show();
+  EXPECT_TRUE(dialog.grab().save("desktop-sign-on.png"));
   password->setText("clave secreta");
   EXPECT_TRUE(dialog.trySignOn());
   EXPECT_EQ(glo::CIAUSR().get(), "07");
