@@ -103,6 +103,20 @@ TEST_F(DependentDimensionsTest, TheDependantsFollowTheReferencesOfTheLinesCurren
   ui->press("?Cancel");
 }
 
+TEST_F(DependentDimensionsTest, AConceptListLeftOnAnotherConceptChangesNotWhichDependantsApply) {
+  openOnReferences();
+  ui->tab("?CurrentTab", 1);
+  ui->press("?CallLookup");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwIPF");
+  ui->row("?Browse:1", 2);  // SOLO, which leaves Area out, into the concept buffer
+  ui->press("?Close");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
+  referencesTab();
+  ui->type("?TRFI:CCOSTO", "100");
+  EXPECT_EQ(text("?TRFI:AREA"), "A1");
+  ui->press("?Cancel");
+}
+
 TEST_F(DependentDimensionsTest, ARefusedDependantStatementIsShownAndFillsNothing) {
   exec("DROP TABLE DTUP");
   openOnReferences();
