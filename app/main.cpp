@@ -147,7 +147,16 @@ int main(int argc, char** argv) {
   }
   if (o.script.empty()) {
 #ifdef KOPA2_HAVE_DESKTOP
-    return kopa::desktop::runDesktop(argc, argv, o.user, o.company);
+    kopa::desktop::DesktopOptions d;
+    d.user = o.user;
+    d.company = o.company;
+    d.signOn = signOn;
+    d.start = [] { KOPA2_INIT(nullptr, nullptr); };
+    d.stop = [] {
+      KOPA2_KILL();
+      moduleUnload();
+    };
+    return kopa::desktop::runDesktop(argc, argv, d);
 #else
     std::cerr << kUsage;
     return ExitError;

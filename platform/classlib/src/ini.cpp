@@ -53,14 +53,23 @@ void INIClass::save() {
   if (path_.empty()) return;
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  // Written aside and renamed, so a crash never leaves half a file.
-  std::string tmp = path_ + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
+  auto write = [this](std::ostream& out) {
     for (auto& [name, keys] : sections_) {
       out << '[' << name << "]\n";
       for (auto& [k, v] : keys) out << k << '=' << v << '\n';
     }
+  };
+  // Something other than a plain file (a device, a pipe) is written in place, never replaced.
+  if (fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
+    std::ofstream out(path_);
+    write(out);
+    return;
+  }
+  // Written aside and renamed, so a crash never leaves half a file.
+  std::string tmp = path_ + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    write(out);
   }
   fs::rename(tmp, path_, ec);
 }
@@ -108,13 +117,22 @@ void INIClass::Update(const std::string& procedure, Window& window) {
   std::lock_guard<std::mutex> lock(mutex_);
   load();
   auto& s = sections_[procedure];
-  s["X"] = std::to_string(window.x);
-  s["Y"] = std::to_string(window.y);
+  bool changed = false;
+  auto write = [&](const char* key, int value) {
+    std::string text = std::to_string(value);
+    auto k = s.find(key);
+    if (k != s.end() && k->second == text) return;
+    s[key] = text;
+    changed = true;
+  };
+  write("X", window.x);
+  write("Y", window.y);
   if (window.definition().resizable) {
-    s["Width"] = std::to_string(window.w);
-    s["Height"] = std::to_string(window.h);
+    write("Width", window.w);
+    write("Height", window.h);
   }
-  save();
+  // A window closed where it was opened leaves the file as it is.
+  if (changed) save();
 }
 
 namespace {

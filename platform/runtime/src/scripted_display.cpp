@@ -54,7 +54,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
     for (;;) {
       cv_.wait(g, [this] { return task_ || closingAll_ || startNext_; });
       if (!task_) break;
-      auto fn = std::move(task_);
+      auto fn = task_;  // task_ stays set until fn has run: the driver waits on it
       g.unlock();
       try {
         fn();
@@ -145,6 +145,11 @@ void ScriptedDisplay::key(int keycode, const std::string& control) {
   act({UserAction::Kind::Key, n, "", keycode});
 }
 
+void ScriptedDisplay::scroll(const std::string& list, EventKind how) {
+  Control& c = usableControl(list);
+  act({UserAction::Kind::Scroll, c.number(), "", static_cast<int>(how)});
+}
+
 void ScriptedDisplay::close() { act({UserAction::Kind::Close, 0, "", 0}); }
 
 void ScriptedDisplay::answer(unsigned button) {
@@ -191,7 +196,7 @@ UserAction ScriptedDisplay::nextAction(Window& window) {
     cv_.notify_all();
     cv_.wait(lock, [this] { return hasAction_ || task_ || closingAll_; });
     if (task_) {
-      auto fn = std::move(task_);
+      auto fn = task_;  // task_ stays set until fn has run: the driver waits on it
       lock.unlock();
       try {
         fn();

@@ -49,6 +49,7 @@ public:
   void tab(const std::string& sheet, int number);
   void row(const std::string& list, int number);
   void key(int keycode, const std::string& control = "");
+  void scroll(const std::string& list, EventKind how);  // ScrollDown, PageDown, ScrollTop...
   void close();
   // The answer to the next message box or STOP prompt (given before the action that raises it).
   void answer(unsigned button);
