@@ -14,6 +14,7 @@ void registerFinancialProcedures() {
   kopa::registerProcedure({"KOPA2:BRWIPF", "Kopa2:BrwIPF", "Conceptos Financieros", group, BrwIPF_});
   kopa::registerProcedure({"KOPA2:BRWTRF", "Kopa2:BrwTRF", "Transacciones Financieras", group, BrwTRF_});
   kopa::registerProcedure({"KOPA2:FRMTRFI", "Kopa2:FrmTRFI", "Registro de Plantillas Financieras", group, FrmTRFI_});
+  kopa::registerProcedure({"KOPA2:SLCDTRIPFR", "Kopa2:SlcDTRIPFR", "Estructura Administrativa", group, SlcDTRIPFR_});
   kopa::registerProcedure({"KOPA2:FRMPDR", "Kopa2:FrmPDR", "Registro de Procesos para Distribución", group, FrmPDR_});
   kopa::registerProcedure({"KOPA2:BRWPDR", "Kopa2:BrwPDR", "Procesos para Distribución", group, BrwPDR_});
   kopa::registerProcedure({"KOPA2:FRMPDRI", "Kopa2:FrmPDRI", "Registro de Distribución por Proceso", group, FrmPDRI_});

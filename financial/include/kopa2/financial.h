@@ -15,6 +15,7 @@ void SlcA_IPF_(const Args& args);  // KOPA2:SLCA_IPF
 void BrwIPF_(const Args& args);   // KOPA2:BRWIPF
 void BrwTRF_(const Args& args);  // KOPA2:BRWTRF
 void FrmTRFI_(const Args& args);  // KOPA2:FRMTRFI
+void SlcDTRIPFR_(const Args& args);  // KOPA2:SLCDTRIPFR
 
 void FrmPDR_(const Args& args);   // KOPA2:FRMPDR
 void BrwPDR_(const Args& args);   // KOPA2:BRWPDR
