@@ -277,6 +277,31 @@ TEST_F(FrmTRFITest, APickedConceptBringsItsDefaultsAndALeftListLeavesTheLineAsIt
   ui->press("?Cancel");
 }
 
+TEST_F(FrmTRFITest, TheTransactionBrowseInsertsAndChangesLinesThroughTheForm) {
+  addConcept({.code = "PAGO"});
+  addLine("T1", "PAGO", 3, 5);
+  open("KOPA2:BRWTRF");
+  ui->row("?Browse:1", 1);
+  ui->press("?Insert");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
+  EXPECT_EQ(text("?TRF:TRANSACCION"), "T1");
+  EXPECT_EQ(text("?TRFI:PRIORIDAD"), "4");
+  EXPECT_EQ(text("?TRFI:ITEM"), "6");
+  ui->type("?TRFI:IMPUTACION", "PAGO");
+  ui->press("?OK");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTRF") << ui->lastMessage();
+  EXPECT_EQ(control("?List").list->rowCount(), 2u);
+  ui->row("?List", 1);
+  ui->press("?Change");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
+  EXPECT_EQ(text("?TRFI:ITEM"), "5");
+  ui->type("?TRFI:PRIORIDAD", "9");
+  ui->press("?OK");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTRF") << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT PRIORIDAD, ITEM FROM TRFI ORDER BY ITEM"), (std::vector<Texts>{{"9", "5"}, {"4", "6"}}));
+  ui->close();
+}
+
 TEST_F(FrmTRFITest, ViewModeShowsTheLineAndOkClosesWithoutWriting) {
   addLine("T1", "C", 1, 1);
   openLine(ViewRequest, "T1", 1);
