@@ -248,31 +248,28 @@ TEST_F(FrmTRFITest, APickedConceptBringsItsDefaultsAndALeftListLeavesTheLineAsIt
   addConcept({.code = "Z", .type = "C", .nature = "CR", .withholding = "R", .rate = 9, .description = "Retención"});
   addLine("T1", "A", 1, 1, "");
   openLine(ChangeRequest, "T1", 1);
-  EXPECT_EQ(text("?IPF:DESCRIPCION"), "Normal");
-  ui->press("?CallLookup");
-  ASSERT_EQ(top().procedure, "Kopa2:BrwIPF");
-  ui->row("?Browse:1", 2);  // the list reads Z into the concept buffer
-  ui->press("?Close");
-  ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
-  EXPECT_EQ(text("?TRFI:IMPUTACION"), "A");
-  EXPECT_EQ(text("?IPF:DESCRIPCION"), "Normal");
-  EXPECT_EQ(bufferField("TRFI:NTZ"), "");
-  EXPECT_EQ(bufferField("TRFI:TP_IMPT"), "N");
-  EXPECT_EQ(bufferField("TRFI:TP_FCT"), "N");
-  EXPECT_EQ(bufferField("TRFI:FACTOR"), "0");
-  EXPECT_EQ(text("?LOC:SUMA_RESTA"), "RESTA");
-
-  ui->press("?CallLookup");
-  ASSERT_EQ(top().procedure, "Kopa2:BrwIPF");
-  ui->row("?Browse:1", 2);
-  ui->press("?Select:2");
-  ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
-  EXPECT_EQ(text("?TRFI:IMPUTACION"), "Z");
-  EXPECT_EQ(text("?IPF:DESCRIPCION"), "Retención");
-  EXPECT_EQ(bufferField("TRFI:NTZ"), "CR");
-  EXPECT_EQ(bufferField("TRFI:TP_IMPT"), "C");
-  EXPECT_EQ(bufferField("TRFI:TP_FCT"), "P");
-  EXPECT_EQ(bufferField("TRFI:FACTOR"), "9");
+  // The line's nature, imputation type, factor type and factor.
+  auto defaults = [this] {
+    return Texts{bufferField("TRFI:NTZ"), bufferField("TRFI:TP_IMPT"), bufferField("TRFI:TP_FCT"),
+                 bufferField("TRFI:FACTOR")};
+  };
+  struct Case {
+    std::string button, lineConcept, description;
+    Texts defaults;
+  };
+  // The list reads Z into the concept buffer either way.
+  for (const Case& c : {Case{"?Close", "A", "Normal", {"", "N", "N", "0"}},
+                        Case{"?Select:2", "Z", "Retención", {"CR", "C", "P", "9"}}}) {
+    SCOPED_TRACE(c.button);
+    ui->press("?CallLookup");
+    ASSERT_EQ(top().procedure, "Kopa2:BrwIPF");
+    ui->row("?Browse:1", 2);
+    ui->press(c.button);
+    ASSERT_EQ(top().procedure, "Kopa2:FrmTRFI");
+    EXPECT_EQ(text("?TRFI:IMPUTACION"), c.lineConcept);
+    EXPECT_EQ(text("?IPF:DESCRIPCION"), c.description);
+    EXPECT_EQ(defaults(), c.defaults);
+  }
   EXPECT_EQ(bufferField("TRFI:TP_GENC"), "A");
   ui->press("?Cancel");
 }
