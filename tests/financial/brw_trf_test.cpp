@@ -303,6 +303,28 @@ TEST_F(BrwTRFTest, AListOfFiveHundredRowsReadsOnlyAPage) {
   EXPECT_LT(browse->rowsRead(), 3 * browse->pageRows);
 }
 
+TEST_F(BrwTRFTest, PagingThroughTheTransactionsKeepsTheLinesOfTheHighlightedOne) {
+  for (int i = 0; i < 40; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "T%03d", i);
+    addTransaction("01", code, "D");
+  }
+  addLine("T012", "C12", 1, "0");
+  addLine("T039", "C39", 1, "0");
+  open("KOPA2:BRWTRF");
+  ListModel& l = list("?Browse:1");
+  ui->scroll("?Browse:1", EventKind::PageDown);
+  EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T012");
+  EXPECT_EQ(concepts(), (Codes{"C12"}));
+  EXPECT_EQ(l.rowCount(), 12u);
+  ui->scroll("?Browse:1", EventKind::ScrollBottom);
+  EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T039");
+  EXPECT_EQ(concepts(), (Codes{"C39"}));
+  ui->scroll("?Browse:1", EventKind::ScrollUp);
+  EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T038");
+  EXPECT_TRUE(concepts().empty());
+}
+
 // Rights -----------------------------------------------------------------------------------
 
 class BrwTRFRightsTest : public BrwTRFTest {

@@ -33,18 +33,19 @@ std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool i
       break;
     }
     rowsRead_ += chunk.size();
+    cursor.emplace(d == View::Direction::Forward ? chunk.back() : chunk.front());
+    seek = false;
+    bool short_ = chunk.size() < want;
     // A backward chunk comes in view order: the row nearest the start point is its last.
-    auto take = [&](const Record& rec) {
-      Entry e{rec, Q->makeRow()};
-      if (accept(rec, e)) out.push_back(std::move(e));
+    auto take = [&](Record& rec) {
+      Entry e{std::move(rec), Q->makeRow()};
+      if (accept(e.record, e)) out.push_back(std::move(e));
     };
     if (d == View::Direction::Forward)
       for (size_t i = 0; i < chunk.size() && out.size() < count; ++i) take(chunk[i]);
     else
       for (size_t i = chunk.size(); i > 0 && out.size() < count; --i) take(chunk[i - 1]);
-    cursor.emplace(d == View::Direction::Forward ? chunk.back() : chunk.front());
-    seek = false;
-    if (chunk.size() < want) break;
+    if (short_) break;
   }
   tableBuffer().copyFrom(saved);
   if (d == View::Direction::Backward) std::reverse(out.begin(), out.end());
