@@ -205,6 +205,8 @@ struct ThreadManagers {
 };
 
 ThreadManagers& threadManagers() {
+  // The session must outlive the managers' open statements at thread end.
+  Database::holdThreadSession();
   thread_local ThreadManagers m;
   return m;
 }

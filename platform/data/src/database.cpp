@@ -162,6 +162,8 @@ const std::string& Database::setting() {
 bool Database::isPostgres() { return postgres; }
 bool Database::isOpen() { return opened; }
 
+void Database::holdThreadSession() { threadSession(); }
+
 soci::session& Database::session() {
   if (!opened) throw DatabaseUnavailable("La base de datos no está abierta");
   auto& t = threadSession();

@@ -52,6 +52,9 @@ public:
 
   // The calling thread's session (opened on first use).
   static soci::session& session();
+  // Makes the calling thread's session holder now, without connecting. Per-thread objects made
+  // after it (table managers with their open statements) then end before it when the thread ends.
+  static void holdThreadSession();
 
   // Creates every declared table and key that is missing.
   static void createSchema();
