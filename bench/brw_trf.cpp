@@ -78,7 +78,8 @@ void prepare() {
   setenv("KOPA2_INI", ini.c_str(), 1);
   kopa2::moduleLoad();
   kopa2::registerProcedures();
-  waq55::grant("bench", "*", true, true, true, true);
+  // Rights of the procedure itself, as a user's rights are kept.
+  waq55::grant("bench", "Kopa2:BrwTRF", true, true, true, true);
   waq::USUARIO().set("bench");
   waq::APLICACION().set("KOPA2");
   glo::CIAUSR().set(kCompany);
