@@ -6,7 +6,8 @@ namespace kopa2 {
 
 void registerDeferralProcedures() {
   const std::string group = "Diferidos y traslados";
-  (void)group;
+  kopa::registerProcedure({"KOPA2:FRMTRD", "Kopa2:FrmTRD", "Registro de Transacciones de Diferidos", group, FrmTRD_});
+  kopa::registerProcedure({"KOPA2:BRWTRD", "Kopa2:BrwTRD", "Transacciones de Diferidos", group, BrwTRD_});
 }
 
 }  // namespace kopa2

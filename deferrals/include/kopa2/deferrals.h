@@ -7,6 +7,9 @@ namespace kopa2 {
 
 using Args = std::vector<std::string>;
 
+void FrmTRD_(const Args& args);  // KOPA2:FRMTRD
+void BrwTRD_(const Args& args);  // KOPA2:BRWTRD
+
 void registerDeferralProcedures();
 
 }  // namespace kopa2

@@ -73,6 +73,7 @@ const Catalog& Catalog::instance() {
     declareCashRegisterTables(c);
     declareSecurityTables(c);
     declareUtilityTables(c);
+    declareDeferralTables(c);
     return c;
   }();
   return catalog;

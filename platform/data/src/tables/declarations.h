@@ -11,5 +11,6 @@ void declareLookupTables(Catalog& catalog);        // lookups.cpp: tables of the
 void declareCashRegisterTables(Catalog& catalog);  // cashregister.cpp
 void declareSecurityTables(Catalog& catalog);      // security.cpp: the security module's tables
 void declareUtilityTables(Catalog& catalog);       // utility.cpp: the utility module's tables
+void declareDeferralTables(Catalog& catalog);      // deferrals.cpp
 
 }  // namespace kopa
