@@ -7,6 +7,14 @@ namespace kopa2 {
 void registerBankProcedures() {
   const std::string group = "Bancos y formas de pago";
   (void)group;
+  // Payment forms.
+  kopa::registerProcedure({"KOPA2:FRMFPF", "Kopa2:FrmFPF", "Registro de Formas de Pago/Cobro", group, FrmFPF_});
+  kopa::registerProcedure({"KOPA2:BRWFPF", "Kopa2:BrwFPF", "Formas de Pago Financieras", group, BrwFPF_});
+  kopa::registerProcedure(
+      {"KOPA2:BRWFPF_D", "Kopa2:BrwFPF_D", "Formas de Pago de Liquidaciones Definitivas", group, BrwFPF_D_});
+  kopa::registerProcedure(
+      {"KOPA2:BRWFPF_P", "Kopa2:BrwFPF_P", "Registro de Formas de Pago de Prestamos", group, BrwFPF_P_});
+  kopa::registerProcedure({"KOPA2:BRWFPF_G", "Kopa2:BrwFPF_G", "Registro Formas de Pago de Nomina", group, BrwFPF_G_});
 }
 
 }  // namespace kopa2

@@ -46,9 +46,8 @@ bool pick(ProcedureWindow& w, const CodeLookup& l) {
   if (l.list) return w.Run(l.list, SelectRequest) == CompletedResponse;
   GLOBALREQUEST() = SelectRequest;
   callProcedure(l.procedure);
-  // The list's answer is tested, not kept as the window's own: closing the form afterwards must
-  // never report a record written.
-  return GLOBALRESPONSE() == CompletedResponse;
+  w.RESPONSE = GLOBALRESPONSE();
+  return w.RESPONSE == CompletedResponse;
 }
 
 void copyBack(ProcedureWindow& w, const CodeLookup& l) {

@@ -103,7 +103,8 @@ int WindowManager::TakeWindowEvent() {
   const Event& e = event();
   switch (e.kind) {
     case EventKind::CloseWindow:
-      if (!closing()) closeWindow(RESPONSE == CompletedResponse ? RESPONSE : CancelledResponse);
+      // Closing is never a completion: a written record or a picked row closes the window itself.
+      if (!closing()) closeWindow(CancelledResponse);
       return StepGoOn;
     case EventKind::AlertKey:
       if (HISTORYKEY && e.keycode == HISTORYKEY && history_ && primaryRecord_) {

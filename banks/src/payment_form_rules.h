@@ -1,0 +1,44 @@
+#pragma once
+// The rules of the financial payment-form form: by the credit handling, the bank movement, the
+// deposit check, the nature, the bank relation and the posting check they show, hide, enable,
+// require and caption its fields and, when the user has just changed one of those codes, fill
+// the codes that follow from it (once per change: the record as it was is kept to tell).
+#include <kopa/data/record.h>
+
+#include <initializer_list>
+
+namespace kopa2 {
+
+class ProcedureWindow;
+
+class PaymentFormRules {
+public:
+  // `previous`: the record as the window opened, kept up to date with the codes acted on.
+  PaymentFormRules(ProcedureWindow& form, kopa::Record& previous) : form_(form), previous_(previous) {}
+
+  // The drop lists on the items of the stored codes, when the window opens.
+  void SyncDropLists();
+  void ApplyPaymentFormRules();
+  // A control whose accept runs the rules again.
+  bool drives(int control) const;
+
+private:
+  void ClearFixedBank();
+  void RequireBankConcept();
+  void ShowCreditTerms();
+  void ApplyCreditHandling();
+  void ApplyBankMovement();
+  void ApplyDeposit();
+
+  bool changed(const char* name) const;
+  void remember(const char* name);
+  void show(std::initializer_list<const char*> names, bool on);
+  void enable(std::initializer_list<const char*> names, bool on);
+  void require(const char* name, bool on);
+
+  ProcedureWindow& form_;
+  kopa::Record& previous_;
+  int BankRulesApply = 1;
+};
+
+}  // namespace kopa2

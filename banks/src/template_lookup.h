@@ -1,0 +1,14 @@
+#pragma once
+// A format field of a payment form: a document template (PLT) of one kind, picked from the
+// template list with that kind in GLO:TIPOPLT. A chosen code longer than the field holds is
+// refused rather than cut, since the cut code would name another template or none.
+#include <kopa2/lookup.h>
+
+#include <string>
+
+namespace kopa2 {
+
+// `list`: the form's Run number of the template list.
+CodeLookup TemplateLookup(std::string entry, std::string button, std::string field, int list, std::string kind);
+
+}  // namespace kopa2
