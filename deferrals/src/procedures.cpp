@@ -11,6 +11,8 @@ void registerDeferralProcedures() {
   kopa::registerProcedure({"KOPA2:FRMCPD", "Kopa2:FrmCPD", "Registro de Conceptos de Diferidos", group, FrmCPD_});
   kopa::registerProcedure({"KOPA2:BRWCPD", "Kopa2:BrwCPD", "Conceptos de Diferidos", group, BrwCPD_});
   kopa::registerProcedure({"KOPA2:FRMCPDR", "Kopa2:FrmCPDR", "Registro de Referencias por Concepto", group, FrmCPDR_});
+  kopa::registerProcedure({"KOPA2:SLCCNV", "Kopa2:SlcCnv", "Selecion de Convenios", group, SlcCnv_});
+  kopa::registerProcedure({"KOPA2:SLCCPTVCNV", "Kopa2:SlcCPTVcnv", "Conceptos por Convenios", group, SlcCPTVcnv_});
 }
 
 }  // namespace kopa2

@@ -12,6 +12,8 @@ void BrwTRD_(const Args& args);  // KOPA2:BRWTRD
 void FrmCPD_(const Args& args);   // KOPA2:FRMCPD
 void BrwCPD_(const Args& args);   // KOPA2:BRWCPD
 void FrmCPDR_(const Args& args);  // KOPA2:FRMCPDR
+void SlcCnv_(const Args& args);      // KOPA2:SLCCNV
+void SlcCPTVcnv_(const Args& args);  // KOPA2:SLCCPTVCNV
 
 void registerDeferralProcedures();
 
