@@ -15,6 +15,12 @@ void registerBankProcedures() {
   kopa::registerProcedure(
       {"KOPA2:BRWFPF_P", "Kopa2:BrwFPF_P", "Registro de Formas de Pago de Prestamos", group, BrwFPF_P_});
   kopa::registerProcedure({"KOPA2:BRWFPF_G", "Kopa2:BrwFPF_G", "Registro Formas de Pago de Nomina", group, BrwFPF_G_});
+  kopa::registerProcedure({"KOPA2:FRMCPB", "Kopa2:FrmCPB", "Registro de Conceptos de Banco", group, FrmCPB_});
+  kopa::registerProcedure({"KOPA2:BRWCPB", "Kopa2:BrwCPB", "Conceptos de Banco", group, BrwCPB_});
+  kopa::registerProcedure({"KOPA2:FRMCPBR", "Kopa2:FrmCPBR", "Registro de Referencias Por Concepto Bancario", group, FrmCPBR_});
+  kopa::registerProcedure({"KOPA2:SLCCPB", "Kopa2:SlcCPB", "Consultar Conceptos de Banco", group, SlcCPB_});
+  kopa::registerProcedure({"KOPA2:FRMCPBC", "Kopa2:FrmCPBC", "Registro Equivalencias de Conciliacion", group, FrmCPBC_});
+  kopa::registerProcedure({"KOPA2:BRWCPBC", "Kopa2:BrwCPBC", "Equivalencias de Conciliacion", group, BrwCPBC_});
 }
 
 }  // namespace kopa2

@@ -9,6 +9,14 @@ using Args = std::vector<std::string>;
 
 void registerBankProcedures();
 
+// Bank concepts, their references and the reconciliation equivalences of a bank.
+void FrmCPB_(const Args& args);
+void BrwCPB_(const Args& args);
+void FrmCPBR_(const Args& args);
+void SlcCPB_(const Args& args);
+void FrmCPBC_(const Args& args);
+void BrwCPBC_(const Args& args);
+
 // Payment forms.
 void FrmFPF_(const Args& args);    // KOPA2:FRMFPF
 void BrwFPF_(const Args& args);    // KOPA2:BRWFPF

@@ -1,0 +1,155 @@
+// Kopa2:FrmCPB: the form on one bank concept: nature, instrument, how its value is obtained,
+// the accounting policy of the bank-concept table, the payment form and, for advances, the
+// financial concept that records them.
+#include <kopa2/banks.h>
+#include <kopa2/procedure_window.h>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+
+// The value-type item for a stored code: "Fijo", "Definido", anything else "Calculado".
+std::string valueTypeItemCode(const std::string& stored) {
+  std::string code = upper(stored);
+  if (code == "F" || code == "D") return code;
+  return "C";
+}
+
+class FrmCPB : public FormWindow {
+public:
+  FrmCPB() : FormWindow("Kopa2:FrmCPB", "KOPA2010", "CPB") {
+    tables = {{"CPB", true}, {"CUPC", true}, {"FPF", true}, {"IPF", true}};
+    historyFields = {{"?CPB:CPTBCO", 1},       {"?CPB:DESCRIPCION", 2}, {"?CPB:NTZ", 3},          {"?CPB:TPVALOR", 4},
+                     {"?CPB:VALOR", 5},        {"?CPB:POLCONTABLE", 6}, {"?CPB:IND_DETALLE", 7},  {"?CPB:IND_BENEF", 8},
+                     {"?CPB:INDTIPO", 9},      {"?CPB:IND_REF", 12},    {"?CPB:FORMAPAGO", 13},   {"?CPB:IND_ANTICIPO", 15},
+                     {"?CPB:IMPUTACION", 16}};
+    rightsControls = {"?CPB:CPTBCO",     "?CPB:DESCRIPCION", "?CPB:VALOR",      "?CPB:POLCONTABLE",
+                      "?CallLookup",     "?CPB:FORMAPAGO",   "?CallLookup:2",   "?CPB:IMPUTACION",
+                      "?CallLookup:3",   "?OK",              "?Cancel",         "?Help"};
+    procedures = {{1, "KOPAC:SLCCUPC"}, {2, "KOPA2:BRWFPF"}, {3, "KOPA2:BRWIPF"}};
+    // The policy list shows the bank-concept policies whatever another window set meanwhile.
+    auto bankPolicies = [](ProcedureWindow&) { glo::CUPCTABLA().set(kPolicyTable); };
+    lookups = {{.entry = "?CPB:POLCONTABLE",
+                .button = "?CallLookup",
+                .table = "CUPC",
+                .key = "CUPC:CUPCLLAVE",
+                .code = "CUPC:CODIGO",
+                .list = 1,
+                .context = bankPolicies},
+               {.entry = "?CPB:FORMAPAGO",
+                .button = "?CallLookup:2",
+                .table = "FPF",
+                .key = "FPF:FPFLLAVE",
+                .code = "FPF:FORMAPAGO",
+                .list = 2},
+               {.entry = "?CPB:IMPUTACION",
+                .button = "?CallLookup:3",
+                .table = "IPF",
+                .key = "IPF:IPFLLAVE",
+                .code = "IPF:IMPUTACION",
+                .list = 3}};
+  }
+
+  int PrimeFields() override {
+    field("CPB:NTZ") = "DB";
+    field("CPB:TPVALOR") = "D";
+    field("CPB:INDTIPO") = "C";
+    return FormWindow::PrimeFields();
+  }
+
+  void Ask() override {
+    field("CUPC:COMPANIA") = glo::CIAUSR().get();
+    glo::CUPCTABLA().set(kPolicyTable);
+    policyTableSet_ = true;
+    glo::CLASE_NOM().set("P");
+    SyncValueTypeList();
+    ApplyValueType();
+    FormWindow::Ask();
+  }
+
+  int TakeAccepted() override {
+    int c = accepted();
+    int rc = FormWindow::TakeAccepted();
+    if (!c || rc == StepStop || closing()) return rc;
+    if (c == ctl("?CPB:TPVALOR")) ApplyValueType();
+    else if (c == ctl("?CPB:IND_ANTICIPO")) ShowAdvanceConcept();
+    else if (c == ctl("?CPB:POLCONTABLE") || c == ctl("?CallLookup")) return CheckPolicyTable();
+    return rc;
+  }
+
+  int TakeCompleted() override {
+    if (field("CPB:IND_ANTICIPO").clipped() != "1") field("CPB:IMPUTACION") = "";
+    return FormWindow::TakeCompleted();
+  }
+
+protected:
+  void openingSteps() override {
+    field("IPF:COMPANIA") = glo::CIAUSR().get();
+    ShowAdvanceConcept();
+  }
+
+  // Only a form that set the policy table clears it: a refused one leaves another window's.
+  void cleanUp() override {
+    if (policyTableSet_) glo::CUPCTABLA().set("");
+  }
+
+private:
+  static constexpr const char* kPolicyTable = "CPB";
+
+  // The value is asked for only when it is fixed; otherwise it is 0.
+  void ApplyValueType() {
+    Window& w = win();
+    w.unhide(ctl("?CPB:VALOR:Prompt"));
+    w.unhide(ctl("?CPB:VALOR"));
+    w.setRequired(ctl("?CPB:VALOR"), true);
+    if (upper(field("CPB:TPVALOR").clipped()) != "F") {
+      field("CPB:VALOR") = 0;
+      w.hide(ctl("?CPB:VALOR:Prompt"));
+      w.hide(ctl("?CPB:VALOR"));
+      w.setRequired(ctl("?CPB:VALOR"), false);
+    }
+    Display();
+  }
+
+  // The advance's financial concept only for a concept that handles advances.
+  void ShowAdvanceConcept() {
+    Window& w = win();
+    const char* controls[] = {"?CPB:IMPUTACION:Prompt", "?CPB:IMPUTACION", "?CallLookup:3"};
+    w.setRequired(ctl("?CPB:IMPUTACION"), false);
+    for (const char* name : controls) w.hide(ctl(name));
+    if (field("CPB:IND_ANTICIPO").clipped() == "1") {
+      for (const char* name : controls) w.unhide(ctl(name));
+      w.setRequired(ctl("?CPB:IMPUTACION"), true);
+    }
+    Display();
+  }
+
+  // The list shows the item of the stored code; what it shows is what the record receives.
+  void SyncValueTypeList() {
+    field("CPB:TPVALOR") = valueTypeItemCode(field("CPB:TPVALOR").clipped());
+    Display();
+  }
+
+  // A policy of another table is refused: the field is cleared and required from then on.
+  int CheckPolicyTable() {
+    if (field("CPB:POLCONTABLE").blank()) return StepGoOn;
+    if (upper(field("CUPC:TABLA").clipped()) == kPolicyTable) return StepGoOn;
+    message("Politica de contabilizacion NO ES DE BANCOS", "SELECCIONE", MessageIcon::Information, ButtonOk, ButtonOk);
+    int policy = ctl("?CPB:POLCONTABLE");
+    win().setRequired(policy, true);
+    field("CPB:POLCONTABLE") = "";
+    Display();
+    win().select(policy);
+    return StepStop;
+  }
+
+  bool policyTableSet_ = false;
+};
+
+}  // namespace
+
+void FrmCPB_(const Args& args) { runProcedure<FrmCPB>(args); }
+
+}  // namespace kopa2
