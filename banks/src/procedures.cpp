@@ -15,6 +15,10 @@ void registerBankProcedures() {
   kopa::registerProcedure(
       {"KOPA2:BRWFPF_P", "Kopa2:BrwFPF_P", "Registro de Formas de Pago de Prestamos", group, BrwFPF_P_});
   kopa::registerProcedure({"KOPA2:BRWFPF_G", "Kopa2:BrwFPF_G", "Registro Formas de Pago de Nomina", group, BrwFPF_G_});
+  // Banks, branches, accounts, ACH codes and exchange rates.
+  kopa::registerProcedure({"KOPA2:BRWBCO", "Kopa2:BrwBCO", "Bancos", group, BrwBCO_});
+  kopa::registerProcedure({"KOPA2:FRMBCO", "Kopa2:FrmBCO", "Registro de Bancos", group, FrmBCO_});
+  kopa::registerProcedure({"KOPA2:FRMBCU", "Kopa2:FrmBCU", "Registro de Sucursales", group, FrmBCU_});
   kopa::registerProcedure({"KOPA2:FRMCPB", "Kopa2:FrmCPB", "Registro de Conceptos de Banco", group, FrmCPB_});
   kopa::registerProcedure({"KOPA2:BRWCPB", "Kopa2:BrwCPB", "Conceptos de Banco", group, BrwCPB_});
   kopa::registerProcedure({"KOPA2:FRMCPBR", "Kopa2:FrmCPBR", "Registro de Referencias Por Concepto Bancario", group, FrmCPBR_});

@@ -24,4 +24,9 @@ void BrwFPF_D_(const Args& args);  // KOPA2:BRWFPF_D
 void BrwFPF_P_(const Args& args);  // KOPA2:BRWFPF_P
 void BrwFPF_G_(const Args& args);  // KOPA2:BRWFPF_G
 
+// Banks with their branches and accounts, their ACH codes, the bank lists and exchange rates.
+void BrwBCO_(const Args& args);    // KOPA2:BRWBCO
+void FrmBCO_(const Args& args);    // KOPA2:FRMBCO
+void FrmBCU_(const Args& args);    // KOPA2:FRMBCU
+
 }  // namespace kopa2
