@@ -15,6 +15,10 @@ void registerBankProcedures() {
   kopa::registerProcedure(
       {"KOPA2:BRWFPF_P", "Kopa2:BrwFPF_P", "Registro de Formas de Pago de Prestamos", group, BrwFPF_P_});
   kopa::registerProcedure({"KOPA2:BRWFPF_G", "Kopa2:BrwFPF_G", "Registro Formas de Pago de Nomina", group, BrwFPF_G_});
+  kopa::registerProcedure({"KOPA2:FRMFPF_D", "Kopa2:FrmFPF_D", "Registro Formas de Pago definitivas", group, FrmFPF_D_});
+  kopa::registerProcedure(
+      {"KOPA2:FRMFPF_P", "Kopa2:FrmFPF_P", "Registro de Formas de Pago de Préstamos", group, FrmFPF_P_});
+  kopa::registerProcedure({"KOPA2:FRMFPF_G", "Kopa2:FrmFPF_G", "Registro Formas de Pago de Nomina", group, FrmFPF_G_});
   // Banks, branches, accounts, ACH codes and exchange rates.
   kopa::registerProcedure({"KOPA2:BRWBCO", "Kopa2:BrwBCO", "Bancos", group, BrwBCO_});
   kopa::registerProcedure({"KOPA2:FRMBCO", "Kopa2:FrmBCO", "Registro de Bancos", group, FrmBCO_});

@@ -23,6 +23,9 @@ void BrwFPF_(const Args& args);    // KOPA2:BRWFPF
 void BrwFPF_D_(const Args& args);  // KOPA2:BRWFPF_D
 void BrwFPF_P_(const Args& args);  // KOPA2:BRWFPF_P
 void BrwFPF_G_(const Args& args);  // KOPA2:BRWFPF_G
+void FrmFPF_D_(const Args& args);  // KOPA2:FRMFPF_D
+void FrmFPF_P_(const Args& args);  // KOPA2:FRMFPF_P
+void FrmFPF_G_(const Args& args);  // KOPA2:FRMFPF_G
 
 // Banks with their branches and accounts, their ACH codes, the bank lists and exchange rates.
 void BrwBCO_(const Args& args);    // KOPA2:BRWBCO
