@@ -6,7 +6,8 @@ namespace kopa2 {
 
 void registerCashRegisterProcedures() {
   const std::string group = "Cajas";
-  (void)group;
+  kopa::registerProcedure({"KOPA2:FRMCCJ", "Kopa2:FrmCCJ", "Registro Centros de Facturación", group, FrmCCJ_});
+  kopa::registerProcedure({"KOPA2:BRWCCJ", "Kopa2:BrwCCJ", "Centros de Facturacion", group, BrwCCJ_});
 }
 
 }  // namespace kopa2

@@ -7,6 +7,9 @@ namespace kopa2 {
 
 using Args = std::vector<std::string>;
 
+void FrmCCJ_(const Args& args);  // KOPA2:FRMCCJ
+void BrwCCJ_(const Args& args);  // KOPA2:BRWCCJ
+
 void registerCashRegisterProcedures();
 
 }  // namespace kopa2

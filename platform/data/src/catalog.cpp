@@ -71,6 +71,7 @@ const Catalog& Catalog::instance() {
     declareBankTables(c);
     declareLookupTables(c);
     declareCashRegisterTables(c);
+    declareCashRegisterLookupTables(c);
     declareSecurityTables(c);
     declareUtilityTables(c);
     declareDeferralTables(c);
