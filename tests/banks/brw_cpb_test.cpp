@@ -55,6 +55,16 @@ TEST_F(BrwCPBTest, TheSecondTabListsByDescriptionAndTheFirstByCode) {
   ui->close();
 }
 
+TEST_F(BrwCPBTest, EachTabsLocatorMovesToTheFirstConceptAtOrAfterTheTypedText) {
+  open("KOPA2:BRWCPB");
+  ui->type("?CPB:CPTBCO", "P");
+  EXPECT_EQ(bufferField("CPB:CPTBCO"), "PFE");
+  ui->tab("?CurrentTab", 2);
+  ui->type("?CPB:DESCRIPCION", "Pago");
+  EXPECT_EQ(bufferField("CPB:CPTBCO"), "CHQ");
+  ui->close();
+}
+
 TEST_F(BrwCPBTest, TheReferencesOfTheHighlightedConceptShowTheirDescriptionInTheUsersCompany) {
   addBankConceptReference("TRF", "Ccosto");
   addBankConceptReference("TRF", "Zona");  // defined only for another company

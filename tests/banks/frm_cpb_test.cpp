@@ -170,6 +170,49 @@ TEST_F(FrmCPBTest, APaymentFormOnFileIsTakenWithoutAList) {
   EXPECT_EQ(rows("SELECT FORMAPAGO FROM CPB")[0][0], "EF");
 }
 
+TEST_F(FrmCPBTest, DeleteRemovesAConceptNothingRefersTo) {
+  ui->answer(ButtonYes);
+  openStored({}, DeleteRequest);
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(response(), CompletedResponse);
+  EXPECT_TRUE(rows("SELECT * FROM CPB").empty());
+}
+
+// The data module keeps references and equivalences from losing their concept.
+TEST_F(FrmCPBTest, AConceptWithReferencesOrEquivalencesIsNeitherDeletedNorRecoded) {
+  struct Case {
+    const char* child;
+    std::function<void()> add;
+  };
+  const Case cases[] = {{"CPBR", [] { addBankConceptReference("CHQ", "Ccosto"); }},
+                        {"CPBC", [] {
+                           addBank("01", "Banco Uno");
+                           addEquivalence("01", "CHQ", "C1");
+                         }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.child);
+    for (const char* table : {"CPBR", "CPBC", "BCO", "CPB"}) exec(std::string("DELETE FROM ") + table);
+    addBankConcept({});
+    c.add();
+    ui = std::make_unique<ScriptedDisplay>();
+    ui->answer(ButtonYes);
+    open("KOPA2:FRMCPB", DeleteRequest, bankConceptInBuffer("CHQ"));
+    ASSERT_TRUE(closed());
+    EXPECT_NE(response(), CompletedResponse);
+    EXPECT_NE(ui->lastMessage().find("No se puede borrar"), std::string::npos) << ui->lastMessage();
+
+    ui = std::make_unique<ScriptedDisplay>();
+    open("KOPA2:FRMCPB", ChangeRequest, bankConceptInBuffer("CHQ"));
+    ui->type("?CPB:CPTBCO", "CH2");
+    ui->press("?OK");
+    EXPECT_FALSE(closed());
+    EXPECT_NE(ui->lastMessage().find("No se puede cambiar la llave"), std::string::npos) << ui->lastMessage();
+    ui->press("?Cancel");
+    EXPECT_EQ(rows("SELECT * FROM CPB WHERE CPTBCO = 'CHQ'").size(), 1u);
+    EXPECT_EQ(rows(std::string("SELECT * FROM ") + c.child + " WHERE CPTBCO = 'CHQ'").size(), 1u);
+  }
+}
+
 // The accounting policy: looked up in the user's company, and refused when it belongs to
 // another table than the bank concepts'.
 class FrmCPBPolicyTest : public FrmCPBTest {
