@@ -8,6 +8,7 @@ void registerDeferralProcedures() {
   const std::string group = "Diferidos y traslados";
   kopa::registerProcedure({"KOPA2:FRMTRD", "Kopa2:FrmTRD", "Registro de Transacciones de Diferidos", group, FrmTRD_});
   kopa::registerProcedure({"KOPA2:BRWTRD", "Kopa2:BrwTRD", "Transacciones de Diferidos", group, BrwTRD_});
+  kopa::registerProcedure({"KOPA2:FRMTRDI", "Kopa2:FrmTRDI", "Registro de Plantillas para Diferidos", group, FrmTRDI_});
   kopa::registerProcedure({"KOPA2:FRMCPD", "Kopa2:FrmCPD", "Registro de Conceptos de Diferidos", group, FrmCPD_});
   kopa::registerProcedure({"KOPA2:BRWCPD", "Kopa2:BrwCPD", "Conceptos de Diferidos", group, BrwCPD_});
   kopa::registerProcedure({"KOPA2:FRMCPDR", "Kopa2:FrmCPDR", "Registro de Referencias por Concepto", group, FrmCPDR_});

@@ -82,7 +82,8 @@ void ReferenceDimensions::refresh() {
   }
   readThirdPartyOption();
   ReferenceSource& source = *config_.source;
-  referenceCount_ = source.start() && source.next() ? 1 : 0;
+  int found = source.start() && source.next() ? 1 : 0;
+  referenceCount_ = config_.countAccumulates ? referenceCount_ + found : found;
   // The queue follows the record's current source rows: none left from an earlier concept.
   remembered_.clear();
   if (referenceCount_ == 0) return;

@@ -108,6 +108,24 @@ TEST_F(BrwTRDTest, InsertOpensTheTransactionFormAndTheListShowsTheNewRow) {
   EXPECT_EQ(rows("SELECT COMPANIA FROM TRD WHERE TRANSACCION = 'AB'")[0][0], "01");
 }
 
+TEST_F(BrwTRDTest, TheLineButtonsOpenTheLineFormOnTheHighlightedTransaction) {
+  threeTransactions();
+  addLine({.transaction = "B", .conceptCode = "BETA", .item = 1});
+  open("KOPA2:BRWTRD");
+  ui->row("?Browse:1", 2);
+  ui->press("?Change");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmTRDI");
+  EXPECT_EQ(bufferField("TRDI:CPTODFR"), "BETA");
+  EXPECT_EQ(text("?TRD:TRANSACCION"), "B");
+  ui->press("?Cancel");
+  ui->press("?Insert");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmTRDI");
+  EXPECT_EQ(bufferField("TRDI:TRANSACCION"), "B");
+  EXPECT_EQ(bufferField("TRDI:COMPANIA"), "01");
+  ui->press("?Cancel");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTRD");
+}
+
 TEST_F(BrwTRDTest, WithoutAddRightTheInsertButtonsAreHidden) {
   grant("Kopa2:BrwTRD", false, true, true, false);
   threeTransactions();

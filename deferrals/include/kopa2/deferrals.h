@@ -9,6 +9,7 @@ using Args = std::vector<std::string>;
 
 void FrmTRD_(const Args& args);  // KOPA2:FRMTRD
 void BrwTRD_(const Args& args);  // KOPA2:BRWTRD
+void FrmTRDI_(const Args& args);  // KOPA2:FRMTRDI
 void FrmCPD_(const Args& args);   // KOPA2:FRMCPD
 void BrwCPD_(const Args& args);   // KOPA2:BRWCPD
 void FrmCPDR_(const Args& args);  // KOPA2:FRMCPDR

@@ -40,6 +40,10 @@ struct ReferenceDimensionsConfig {
   std::function<std::string()> sourceOwner;
   // An accepted value fills the dependent values (DTUP) of the remembered dimensions.
   bool fillDependents = false;
+  // The reference count adds each refresh that finds source rows instead of being taken anew,
+  // so once a record's source had rows the container stays open and every slot is unbound
+  // even for an owner without any.
+  bool countAccumulates = false;
 };
 
 class ReferenceDimensions {
