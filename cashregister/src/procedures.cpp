@@ -8,6 +8,8 @@ void registerCashRegisterProcedures() {
   const std::string group = "Cajas";
   kopa::registerProcedure({"KOPA2:FRMCCJ", "Kopa2:FrmCCJ", "Registro Centros de Facturación", group, FrmCCJ_});
   kopa::registerProcedure({"KOPA2:BRWCCJ", "Kopa2:BrwCCJ", "Centros de Facturacion", group, BrwCCJ_});
+  kopa::registerProcedure({"KOPA2:FRMTDR", "Kopa2:FrmTDR", "Registro de Tipos de Recaudo", group, FrmTDR_});
+  kopa::registerProcedure({"KOPA2:BRWTDR", "Kopa2:BrwTDR", "Tipos de Recaudo", group, BrwTDR_});
 }
 
 }  // namespace kopa2

@@ -9,6 +9,8 @@ using Args = std::vector<std::string>;
 
 void FrmCCJ_(const Args& args);  // KOPA2:FRMCCJ
 void BrwCCJ_(const Args& args);  // KOPA2:BRWCCJ
+void FrmTDR_(const Args& args);  // KOPA2:FRMTDR
+void BrwTDR_(const Args& args);  // KOPA2:BRWTDR
 
 void registerCashRegisterProcedures();
 
