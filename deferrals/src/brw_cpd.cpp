@@ -1,6 +1,7 @@
 // Kopa2:BrwCPD: the company's deferral concepts with the reference dimensions of the highlighted
 // concept below them. It is also the concept lookup of the deferral template lines.
 #include <kopa2/browse_list.h>
+#include <kopa2/button_gate.h>
 #include <kopa2/deferrals.h>
 #include <kopa2/described_list.h>
 
@@ -50,9 +51,7 @@ private:
   // References only for a concept that carries them. What the rights disabled stays disabled.
   void gateReferenceButtons() {
     if (closing()) return;
-    for (const char* name : {"?Insert", "?Change", "?Delete"}) win().enable(ctl(name));
-    if (readNumber(field("CPD:IND_REF").clipped()) != 0) return;
-    for (const char* name : {"?Insert", "?Change", "?Delete"}) win().disable(ctl(name));
+    GateButtons(*this, {"?Insert", "?Change", "?Delete"}, readNumber(field("CPD:IND_REF").clipped()) != 0);
   }
 };
 

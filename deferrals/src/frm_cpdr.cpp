@@ -1,7 +1,7 @@
 // Kopa2:FrmCPDR: one reference dimension of the deferral concept highlighted in the concept
-// browse (the browse has set the concept of a new row).
+// browse (the browse has set the concept of a new row and left the concept in its buffer).
 #include <kopa2/deferrals.h>
-#include <kopa2/procedure_window.h>
+#include <kopa2/reference_form.h>
 
 namespace kopa2 {
 
@@ -9,24 +9,12 @@ using namespace kopa;
 
 namespace {
 
-class FrmCPDR : public FormWindow {
+class FrmCPDR : public ReferenceForm {
 public:
-  FrmCPDR() : FormWindow("Kopa2:FrmCPDR", "KOPA2061", "CPDR") {
+  FrmCPDR() : ReferenceForm("Kopa2:FrmCPDR", "KOPA2061", "CPDR", "CPDR:INDICE") {
     tables = {{"CPD", true}, {"TRC", false}};
     historyFields = {{"?CPDR:COMPANIA", 1}, {"?CPDR:CONCEPTO", 2}, {"?CPDR:INDICE", 3}};
     rightsControls = {"?CallLookup", "?CPDR:INDICE", "?OK", "?Cancel", "?Help"};
-    procedures = {{1, "KOPA0:BRWTRC"}};
-    lookups = {{.entry = "?CPDR:INDICE",
-                .button = "?CallLookup",
-                .table = "TRC",
-                .key = "TRC:TRCLLAVE",
-                .code = "TRC:INDICE",
-                .list = 1}};
-  }
-
-  int PrimeFields() override {
-    field("CPDR:INDICE") = "Ccosto";
-    return FormWindow::PrimeFields();
   }
 
 protected:
