@@ -31,5 +31,6 @@ void FrmFPF_G_(const Args& args);  // KOPA2:FRMFPF_G
 void BrwBCO_(const Args& args);    // KOPA2:BRWBCO
 void FrmBCO_(const Args& args);    // KOPA2:FRMBCO
 void FrmBCU_(const Args& args);    // KOPA2:FRMBCU
+void FrmBCT_(const Args& args);    // KOPA2:FRMBCT
 
 }  // namespace kopa2
