@@ -1,7 +1,6 @@
 #pragma once
 // A format field of a payment form: a document template (PLT) of one kind, picked from the
-// template list with that kind in GLO:TIPOPLT. A chosen code longer than the field holds is
-// refused rather than cut, since the cut code would name another template or none.
+// template list with that kind in GLO:TIPOPLT; a chosen code longer than the field is refused.
 #include <kopa2/lookup.h>
 
 #include <string>

@@ -415,6 +415,21 @@ TEST_F(FrmFPFTest, AChosenFormatLongerThanTheFieldIsRefusedAndTheFieldKeepsItsCo
   EXPECT_EQ(stored("FMTCBTE, FMTCHQ"), (Texts{"CHQ01", "CHQ01"}));
 }
 
+TEST_F(FrmFPFTest, ABankConceptLongerThanTheFormHoldsIsRefused) {
+  addBankConcept("CB1");
+  std::string chosen = "CONCEPTO-DE-VEINTE-CHARS";
+  StandInList concepts("KOPA2:SLCCPB", [&chosen] { field("CPB:CPTBCO") = chosen; });
+  openStored({{"FPF:CPTBCO", "CB1"}, {"FPF:INDCONSG", "1"}});
+  press("?CallLookup:2");
+  EXPECT_EQ(concepts.calls, 1);
+  EXPECT_EQ(text("?FPF:CPTBCO"), "CB1");
+  EXPECT_NE(ui->lastMessage().find(chosen), std::string::npos) << ui->lastMessage();
+  chosen = "CB2";
+  press("?CallLookup:2");
+  EXPECT_EQ(text("?FPF:CPTBCO"), "CB2");
+  ui->press("?Cancel");
+}
+
 TEST_F(FrmFPFTest, InViewModeTheButtonsOpenNoList) {
   StandInList concepts("KOPA2:SLCCPB", nullptr);
   openStored({}, ViewRequest);
