@@ -120,6 +120,17 @@ TEST_F(BrwCPBTest, SelectIsShownWhateverTheRequestAndAPickLeavesTheConceptInTheB
   EXPECT_EQ(bufferField("CPB:DESCRIPCION"), "Cheque posfechado");
 }
 
+TEST_F(BrwCPBTest, ALookupOpensOnTheConceptAtOrAfterTheCodeTheCallerPrimed) {
+  open("KOPA2:BRWCPB", SelectRequest, [] {
+    buffer("CPB").clear();
+    field("CPB:CPTBCO") = "PF";
+  });
+  EXPECT_EQ(bufferField("CPB:CPTBCO"), "PFE");
+  ui->press("?Select");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(bufferField("CPB:CPTBCO"), "PFE");
+}
+
 TEST_F(BrwCPBTest, InsertOnTheConceptListWritesANewConceptAndTheListShowsIt) {
   open("KOPA2:BRWCPB");
   ui->press("?Insert:2");
