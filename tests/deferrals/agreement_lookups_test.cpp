@@ -62,11 +62,11 @@ TEST_F(AgreementLookupsTest, AgreementsListByCodeOrByDescriptionEachWithItsLocat
   EXPECT_EQ(bufferField("CNV:CONVENIO"), "C30");
 }
 
-TEST_F(AgreementLookupsTest, TheAgreementListShowsItsSelectButtonOnlyInSelectMode) {
+TEST_F(AgreementLookupsTest, OutsideSelectModeTheAgreementListHasNoSelectButtonAndSalirCancels) {
   addAgreement("C10", "Gamma");
   open("KOPA2:SLCCNV");
   EXPECT_FALSE(shown("?SELECT:2"));
-  ui->close();
+  ui->press("?CLOSE");
   ASSERT_TRUE(closed());
   EXPECT_EQ(response(), CancelledResponse);
 }

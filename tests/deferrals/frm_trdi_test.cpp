@@ -5,6 +5,7 @@
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/rt/display.h>
+#include <kopa/waq55.h>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,15 @@ TEST_F(FrmTRDITest, TheFactorFollowsTheFactorType) {
     EXPECT_EQ(shown("?TRDI:FACTOR:Prompt"), c.prompt);
     EXPECT_EQ(shown("?TRDI:FACTOR:Percent"), c.percent);
   }
+  ui->press("?Cancel");
+}
+
+TEST_F(FrmTRDITest, AFactorHiddenByTheUsersRightsStaysHiddenUnderEveryFactorType) {
+  waq55::setControlAnswer("", "Kopa2:FrmTRDI", "?TRDI:FACTOR", "1 ");
+  openLine(InsertRequest);
+  ui->type("?TRDI:TP_FCT", "Factor");
+  EXPECT_FALSE(shown("?TRDI:FACTOR"));
+  EXPECT_TRUE(shown("?TRDI:FACTOR:Prompt"));
   ui->press("?Cancel");
 }
 
