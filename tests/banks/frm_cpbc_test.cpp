@@ -43,6 +43,20 @@ TEST_F(FrmCPBCTest, AConceptOnFileIsTakenWithoutAListAndTheEquivalenceIsWrittenF
   EXPECT_EQ(written(), (std::vector<Texts>{{"01", "CHQ", "", ""}}));
 }
 
+TEST_F(FrmCPBCTest, ASecondEquivalenceOfTheSameConceptForTheBankIsRefusedAndTheFormStaysOpen) {
+  addEquivalence("01", "CHQ", "C1", "Cheque pagado");
+  openNew();
+  ui->type("?CPBC:CPTBCO", "CHQ");
+  ui->type("?CPBC:CPTBCOEQ", "C2");
+  ui->press("?OK");
+  EXPECT_FALSE(closed());
+  EXPECT_FALSE(ui->lastMessage().empty());
+  ui->press("?Cancel");
+  ASSERT_TRUE(closed());
+  EXPECT_NE(response(), CompletedResponse);
+  EXPECT_EQ(written(), (std::vector<Texts>{{"01", "CHQ", "C1", "Cheque pagado"}}));
+}
+
 TEST_F(FrmCPBCTest, AnUnknownConceptIsPickedInTheBankConceptBrowseAndCutToSixteenCharacters) {
   openNew();
   ui->type("?CPBC:CPTBCO", "ZZ");
