@@ -10,6 +10,8 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:BRWCCJ", "Kopa2:BrwCCJ", "Centros de Facturacion", group, BrwCCJ_});
   kopa::registerProcedure({"KOPA2:FRMTDR", "Kopa2:FrmTDR", "Registro de Tipos de Recaudo", group, FrmTDR_});
   kopa::registerProcedure({"KOPA2:BRWTDR", "Kopa2:BrwTDR", "Tipos de Recaudo", group, BrwTDR_});
+  kopa::registerProcedure({"KOPA2:FRMJTFJ", "Kopa2:FrmJTFJ", "Registro Tipos de Facturas", group, FrmJTFJ_});
+  kopa::registerProcedure({"KOPA2:BRWJTFJ", "Kopa2:BrwJTFJ", "Tipos de Facturas", group, BrwJTFJ_});
 }
 
 }  // namespace kopa2

@@ -11,6 +11,8 @@ void FrmCCJ_(const Args& args);  // KOPA2:FRMCCJ
 void BrwCCJ_(const Args& args);  // KOPA2:BRWCCJ
 void FrmTDR_(const Args& args);  // KOPA2:FRMTDR
 void BrwTDR_(const Args& args);  // KOPA2:BRWTDR
+void FrmJTFJ_(const Args& args);  // KOPA2:FRMJTFJ
+void BrwJTFJ_(const Args& args);  // KOPA2:BRWJTFJ
 
 void registerCashRegisterProcedures();
 

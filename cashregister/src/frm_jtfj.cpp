@@ -1,0 +1,106 @@
+// Kopa2:FrmJTFJ: the form on one invoice type: how its invoices are numbered (by the system
+// with a prefix, or by the payment form), where they are posted and their voucher type.
+#include <kopa2/cashregister.h>
+#include <kopa2/description_row.h>
+#include <kopa2/procedure_window.h>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+
+class FrmJTFJ : public FormWindow {
+public:
+  FrmJTFJ() : FormWindow("Kopa2:FrmJTFJ", "KOPA2039", "JTFJ") {
+    tables = {{"CBT", true}, {"GCSP", true}, {"JTFJ", false}};
+    historyFields = {{"?JTFJ:TIPO_FAC", 1}, {"?JTFJ:DESCRIPCION", 2}, {"?JTFJ:TIPOCNS", 3},
+                     {"?JTFJ:PREFIJO", 4},  {"?JTFJ:APLICA_A", 5},    {"?JTFJ:COMPROBANTE", 6}};
+    rightsControls = {"?JTFJ:TIPO_FAC", "?JTFJ:DESCRIPCION", "?JTFJ:COMPROBANTE", "?CallLookup:2", "?JTFJ:PREFIJO",
+                      "?CallLookup",    "?OK",               "?Cancel",           "?Help"};
+    procedures = {{1, "KOPAC:SLCCBT"}, {2, "KOPA0:BRWGCSP"}};
+    // The description beside the code is that of the code the entry holds, not of a row the
+    // voucher list highlighted and was left without a pick.
+    auto describe = [this](ProcedureWindow&) { ShowVoucherTypeDescription(); };
+    lookups = {{.entry = "?JTFJ:COMPROBANTE",
+                .button = "?CallLookup:2",
+                .table = "CBT",
+                .key = "CBT:CBTLLAVE",
+                .code = "CBT:CODIGO",
+                .list = 1,
+                .followUp = describe,
+                .cancelled = describe},
+               {.entry = "?JTFJ:PREFIJO",
+                .button = "?CallLookup",
+                .table = "GCSP",
+                .key = "GCSP:GCSPLLAVE",
+                .code = "GCSP:PREFIJO",
+                .list = 2}};
+  }
+
+  int TakeAccepted() override {
+    int c = accepted();
+    // OK saves the codes of the items shown; a type numbered by the system then needs its
+    // prefix, also when its numbering was only shown and never chosen.
+    if (c && c == ctl("?OK") && !viewMode()) {
+      TakeShownCodes();
+      ApplyConsecutiveType();
+    }
+    int rc = FormWindow::TakeAccepted();
+    if (!c || rc == StepStop || closing()) return rc;
+    if (c == ctl("?JTFJ:TIPOCNS")) ApplyConsecutiveType();
+    return rc;
+  }
+
+  int TakeCompleted() override {
+    // A type numbered by the payment form never keeps a prefix.
+    if (field("JTFJ:TIPOCNS").clipped() != "C") field("JTFJ:PREFIJO") = "";
+    return FormWindow::TakeCompleted();
+  }
+
+protected:
+  void openingSteps() override {
+    field("GCSP:COMPANIA") = glo::CIAUSR().get();
+    SyncInvoiceTypeDropLists();
+    ApplyConsecutiveType();
+    ShowVoucherTypeDescription();
+    Display();
+  }
+
+private:
+  // A code that matches no item, or a blank one, shows the first item.
+  void SyncInvoiceTypeDropLists() {
+    win().showChoice(ctl("?JTFJ:TIPOCNS"), field("JTFJ:TIPOCNS").clipped() == "F" ? 2 : 1);
+    win().showChoice(ctl("?JTFJ:APLICA_A"), field("JTFJ:APLICA_A").clipped() == "C" ? 2 : 1);
+  }
+
+  // The codes of the items the drop lists show, for fields the user left as they opened.
+  void TakeShownCodes() {
+    if (field("JTFJ:TIPOCNS").clipped() != "F") field("JTFJ:TIPOCNS") = "C";
+    if (field("JTFJ:APLICA_A").clipped() != "C") field("JTFJ:APLICA_A") = "J";
+  }
+
+  // The prefix, shown and required, only for types numbered by the system.
+  void ApplyConsecutiveType() {
+    Window& w = win();
+    for (const char* name : {"?JTFJ:PREFIJO:PROMPT", "?JTFJ:PREFIJO", "?CallLookup"}) w.hide(ctl(name));
+    w.setRequired(ctl("?JTFJ:PREFIJO"), false);
+    if (field("JTFJ:TIPOCNS").clipped() == "C") {
+      for (const char* name : {"?JTFJ:PREFIJO:PROMPT", "?JTFJ:PREFIJO", "?CallLookup"}) w.unhide(ctl(name));
+      w.setRequired(ctl("?JTFJ:PREFIJO"), true);
+    }
+    Display();
+  }
+
+  void ShowVoucherTypeDescription() {
+    FetchDescriptionRow("CBT", "CBT:CBTLLAVE",
+                        {{"CBT:COMPANIA", glo::CIAUSR().snapshot()}, {"CBT:CODIGO", field("JTFJ:COMPROBANTE")}});
+    Display();
+  }
+};
+
+}  // namespace
+
+void FrmJTFJ_(const Args& args) { runProcedure<FrmJTFJ>(args); }
+
+}  // namespace kopa2
