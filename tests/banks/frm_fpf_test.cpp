@@ -87,11 +87,15 @@ TEST_F(FrmFPFTest, ANewFormIsSavedWithItsDefaultsAsAFinancialForm) {
   type("?FPF:FORMAPAGO", "EF");
   type("?FPF:DESCRIPCION", "Efectivo");
   type("?FPF:CPTBCO", "CB1");
+  type("?FPF:MODULO_", "J-Caja");
+  press("?FPF:PAGOPOS");
+  press("?FPF:IND_DOCTO");
   ui->press("?OK");
   ASSERT_TRUE(closed()) << ui->lastMessage();
   EXPECT_EQ(response(), CompletedResponse);
   EXPECT_EQ(stored("DESCRIPCION, FUENTE, IND_CREDITO, DISPONIBLE, EGRESOBCO, TIPORELBCO, NTZ, INDCONSG, CPTBCO"),
             (Texts{"Efectivo", "F", "No", "N", "N", "N", "DB", "1", "CB1"}));
+  EXPECT_EQ(stored("MODULO_, PAGOPOS, IND_DOCTO, IND_BCO"), (Texts{"J", "1", "1", ""}));
 }
 
 TEST_F(FrmFPFTest, ChoosingACreditHandlingFillsItsCodesAndShowsItsFields) {
