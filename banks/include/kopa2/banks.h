@@ -32,5 +32,6 @@ void BrwBCO_(const Args& args);    // KOPA2:BRWBCO
 void FrmBCO_(const Args& args);    // KOPA2:FRMBCO
 void FrmBCU_(const Args& args);    // KOPA2:FRMBCU
 void FrmBCT_(const Args& args);    // KOPA2:FRMBCT
+void SlcBCO_(const Args& args);    // KOPA2:SLCBCO
 
 }  // namespace kopa2
