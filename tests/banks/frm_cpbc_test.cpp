@@ -57,22 +57,41 @@ TEST_F(FrmCPBCTest, ASecondEquivalenceOfTheSameConceptForTheBankIsRefusedAndTheF
   EXPECT_EQ(written(), (std::vector<Texts>{{"01", "CHQ", "C1", "Cheque pagado"}}));
 }
 
-TEST_F(FrmCPBCTest, AnUnknownConceptIsPickedInTheBankConceptBrowseAndCutToSixteenCharacters) {
+TEST_F(FrmCPBCTest, AnUnknownConceptIsPickedInTheBankConceptBrowse) {
   openNew();
   ui->type("?CPBC:CPTBCO", "ZZ");
   ASSERT_EQ(top().procedure, "Kopa2:BrwCPB");
   EXPECT_TRUE(top().visible(control("?Select").number()));
-  ui->row("?Browse:1", 2);
+  ui->row("?Browse:1", 1);
   ui->press("?Select");
   ASSERT_EQ(top().procedure, "Kopa2:FrmCPBC");
-  EXPECT_EQ(control("?CPBC:CPTBCO").text, "TRANSFERENCIAS-E");
+  EXPECT_EQ(control("?CPBC:CPTBCO").text, "CHQ");
   ui->type("?CPBC:CPTBCOEQ", "GIR");
   ui->press("?OK");
-  ASSERT_EQ(top().procedure, "Kopa2:BrwCPB");  // a cut code is not a concept: the list opens again
-  ui->row("?Browse:1", 1);
-  ui->press("?Select");  // the pick completes the OK
   ASSERT_TRUE(closed());
   EXPECT_EQ(written(), (std::vector<Texts>{{"01", "CHQ", "GIR", ""}}));
+}
+
+// Cut to the sixteen characters the equivalence holds, the code would name another concept.
+TEST_F(FrmCPBCTest, AConceptCodeLongerThanTheFieldIsRefusedAndTheFieldKeepsItsCode) {
+  addBankConcept({.code = "TRANSFERENCIAS-E", .description = "Transferencias"});
+  for (const char* through : {"?CPBC:CPTBCO", "?CallLookup"}) {
+    SCOPED_TRACE(through);
+    ui = std::make_unique<ScriptedDisplay>();
+    openNew();
+    ui->type("?CPBC:CPTBCO", "CHQ");
+    if (std::string(through) == "?CPBC:CPTBCO") ui->type("?CPBC:CPTBCO", "ZZ");
+    else ui->press("?CallLookup");
+    ASSERT_EQ(top().procedure, "Kopa2:BrwCPB");
+    ui->row("?Browse:1", 3);  // TRANSFERENCIAS-EXTERIOR
+    ui->answer(ButtonOk);
+    ui->press("?Select");
+    ASSERT_EQ(top().procedure, "Kopa2:FrmCPBC");
+    EXPECT_NE(ui->lastMessage().find("TRANSFERENCIAS-EXTERIOR"), std::string::npos) << ui->lastMessage();
+    EXPECT_NE(control("?CPBC:CPTBCO").text, "TRANSFERENCIAS-E");
+    ui->press("?Cancel");
+  }
+  EXPECT_TRUE(written().empty());
 }
 
 TEST_F(FrmCPBCTest, ACancelledPickKeepsTheTypedCodeWithTheFocusAndTheButtonLeavesItToo) {
