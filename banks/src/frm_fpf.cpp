@@ -75,6 +75,7 @@ public:
 
   int TakeAccepted() override {
     int c = accepted();
+    SetTemplateKindOnAccept(*this, lookups, c);
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
     if (rules_.drives(c)) {

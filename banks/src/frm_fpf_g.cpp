@@ -12,7 +12,8 @@ namespace {
 
 class FrmFPF_G : public PaymentFormVariant {
 public:
-  FrmFPF_G() : PaymentFormVariant("Kopa2:FrmFPF_G", "KOPA2085") {
+  // The kind is set as the format list is about to open, not when a typed format is found.
+  FrmFPF_G() : PaymentFormVariant("Kopa2:FrmFPF_G", "KOPA2085", {}, TemplateKind::WhenTheListOpens) {
     historyFields = {{"?FPF:FORMAPAGO", 1}, {"?FPF:DESCRIPCION", 2},    {"?FPF:REQ_BANCO", 31},
                      {"?FPF:DLL_FMTO", 30}, {"?FPF:MULTIPLESCTAS", 32}, {"?FPF:SUMARIZAMULTC", 33}};
     rightsControls = {"?FPF:FORMAPAGO", "?FPF:DESCRIPCION", "?CallLookup", "?FPF:DLL_FMTO", "?OK", "?Cancel", "?Help"};

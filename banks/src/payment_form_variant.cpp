@@ -1,11 +1,13 @@
 #include "payment_form_variant.h"
+#include "template_lookup.h"
 
 namespace kopa2 {
 
 using namespace kopa;
 
-PaymentFormVariant::PaymentFormVariant(std::string name, std::string windowId, ActionMessages messages)
-    : FormWindow(std::move(name), std::move(windowId), "FPF"), messages_(std::move(messages)) {
+PaymentFormVariant::PaymentFormVariant(std::string name, std::string windowId, ActionMessages messages,
+                                       TemplateKind kind)
+    : FormWindow(std::move(name), std::move(windowId), "FPF"), messages_(std::move(messages)), kind_(kind) {
   tables = {{"FPF", true}};
 }
 
@@ -13,6 +15,11 @@ int PaymentFormVariant::Init() {
   if (int rc = FormWindow::Init(); rc != StepGoOn) return rc;
   WindowResizer.Resize();
   return StepGoOn;
+}
+
+int PaymentFormVariant::TakeAccepted() {
+  if (kind_ == TemplateKind::OnEveryAccept) SetTemplateKindOnAccept(*this, lookups, accepted());
+  return FormWindow::TakeAccepted();
 }
 
 void PaymentFormVariant::openingSteps() { WindowResizer.Init(*this); }

@@ -14,11 +14,16 @@ struct ActionMessages {
   std::string insert, change;
 };
 
+// When the form sets the kind of template its format lists show.
+enum class TemplateKind { OnEveryAccept, WhenTheListOpens };
+
 class PaymentFormVariant : public FormWindow {
 public:
-  PaymentFormVariant(std::string name, std::string windowId, ActionMessages messages = {});
+  PaymentFormVariant(std::string name, std::string windowId, ActionMessages messages = {},
+                     TemplateKind kind = TemplateKind::OnEveryAccept);
 
   int Init() override;
+  int TakeAccepted() override;
   void Ask() override;
 
 protected:
@@ -26,6 +31,7 @@ protected:
 
 private:
   ActionMessages messages_;
+  TemplateKind kind_;
   kopa::WindowResizeClass WindowResizer;
 };
 

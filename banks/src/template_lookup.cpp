@@ -1,6 +1,7 @@
 #include "template_lookup.h"
 
 #include <kopa2/fitting_code.h>
+#include <kopa2/procedure_window.h>
 
 #include <kopa/data/globals.h>
 
@@ -17,6 +18,14 @@ CodeLookup TemplateLookup(std::string entry, std::string button, std::string for
                            .code = "PLT:CODIGO",
                            .list = list,
                            .context = [kind](ProcedureWindow&) { glo::TIPOPLT().set(kind); }});
+}
+
+void SetTemplateKindOnAccept(ProcedureWindow& form, const std::vector<CodeLookup>& lookups, int accepted) {
+  if (!accepted) return;
+  for (const auto& l : lookups) {
+    if (l.table != "PLT" || !l.context) continue;
+    if (accepted == form.ctl(l.entry) || accepted == form.ctl(l.button)) l.context(form);
+  }
 }
 
 }  // namespace kopa2

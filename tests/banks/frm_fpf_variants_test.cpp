@@ -86,20 +86,23 @@ TEST_F(FrmFPFVariantTest, APayrollFormStartsWithBothChecksClearAndStoresThemAsTi
 TEST_F(FrmFPFVariantTest, AFormatIsLookedUpWithTheKindOfTemplateItsFieldTakes) {
   struct Case {
     std::string form, source, entry, kind;
+    bool kindOnEveryAccept;
   };
-  const Case cases[] = {{"KOPA2:FRMFPF_D", "D", "?FPF:FMT_CHQ", "Documento"},
-                        {"KOPA2:FRMFPF_D", "D", "?FPF:POL_ACUM", "Politica"},
-                        {"KOPA2:FRMFPF_P", "P", "?FPF:FMTO_REMIS", "Documento"},
-                        {"KOPA2:FRMFPF_G", "N", "?FPF:DLL_FMTO", "Documento"}};
+  const Case cases[] = {{"KOPA2:FRMFPF_D", "D", "?FPF:FMT_CHQ", "Documento", true},
+                        {"KOPA2:FRMFPF_D", "D", "?FPF:POL_ACUM", "Politica", true},
+                        {"KOPA2:FRMFPF_P", "P", "?FPF:FMTO_REMIS", "Documento", true},
+                        {"KOPA2:FRMFPF_G", "N", "?FPF:DLL_FMTO", "Documento", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     exec("DELETE FROM FPF");
-    glo::TIPOPLT().set(c.kind == "Politica" ? "Documento" : "Politica");  // left by the last window
+    const std::string left = c.kind == "Politica" ? "Documento" : "Politica";  // by the last window
+    glo::TIPOPLT().set(left);
     ui = std::make_unique<ScriptedDisplay>();
     openStored(c.form, c.source);
     ui->type(c.entry, "CHQ01");  // only the code is tested, not its kind
     EXPECT_EQ(top().procedure.substr(0, 10), "Kopa2:FrmF");
     EXPECT_EQ(text(c.entry), "CHQ01");
+    EXPECT_EQ(glo::TIPOPLT().get(), c.kindOnEveryAccept ? c.kind : left);
     ui->type(c.entry, "ZZ");
     ASSERT_EQ(top().procedure, "Brax:BrwPLT");
     EXPECT_EQ(glo::TIPOPLT().get(), c.kind);
