@@ -67,6 +67,16 @@ TEST_F(BrwTRDTest, TheLinesFollowTheHighlightedTransactionOrderedByConcept) {
   EXPECT_TRUE(lineConcepts().empty());
 }
 
+TEST_F(BrwTRDTest, TypingOnTheLinesPositionsOnTheirConcept) {
+  addTransaction("A", "Beta");
+  for (const char* c : {"ALFA", "MEDIO", "ZETA"}) addLine({.transaction = "A", .conceptCode = c, .item = c[0]});
+  open("KOPA2:BRWTRD");
+  ui->key('M', "?List");
+  EXPECT_EQ(bufferField("TRDI:CPTODFR"), "MEDIO");
+  ui->key('Z', "?List");
+  EXPECT_EQ(bufferField("TRDI:CPTODFR"), "ZETA");
+}
+
 TEST_F(BrwTRDTest, AnEmptyListHasNoLines) {
   open("KOPA2:BRWTRD");
   EXPECT_EQ(list("?Browse:1").rowCount(), 0u);
