@@ -12,6 +12,9 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:BRWTDR", "Kopa2:BrwTDR", "Tipos de Recaudo", group, BrwTDR_});
   kopa::registerProcedure({"KOPA2:FRMJTFJ", "Kopa2:FrmJTFJ", "Registro Tipos de Facturas", group, FrmJTFJ_});
   kopa::registerProcedure({"KOPA2:BRWJTFJ", "Kopa2:BrwJTFJ", "Tipos de Facturas", group, BrwJTFJ_});
+  kopa::registerProcedure({"KOPA2:FRMFCTA", "Kopa2:FrmFCTA", "Registro Anexos a Factura", group, FrmFCTA_});
+  kopa::registerProcedure({"KOPA2:BRWFCTA", "Kopa2:BrwFCTA", "Anexos a Facturas", group, BrwFCTA_});
+  kopa::registerProcedure({"KOPA2:SLCFCTA", "Kopa2:SlcFCTA", "Anexos a Facturas", group, SlcFCTA_});
 }
 
 }  // namespace kopa2

@@ -13,6 +13,9 @@ void FrmTDR_(const Args& args);  // KOPA2:FRMTDR
 void BrwTDR_(const Args& args);  // KOPA2:BRWTDR
 void FrmJTFJ_(const Args& args);  // KOPA2:FRMJTFJ
 void BrwJTFJ_(const Args& args);  // KOPA2:BRWJTFJ
+void FrmFCTA_(const Args& args);  // KOPA2:FRMFCTA
+void BrwFCTA_(const Args& args);  // KOPA2:BRWFCTA
+void SlcFCTA_(const Args& args);  // KOPA2:SLCFCTA
 
 void registerCashRegisterProcedures();
 

@@ -1,0 +1,26 @@
+// Kopa2:SlcFCTA: picks an attachment of the invoice its caller left in the FCT buffer.
+#include <kopa2/cashregister.h>
+
+#include "attachment_list.h"
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+
+class SlcFCTA : public BrowseWindow {
+public:
+  SlcFCTA() : BrowseWindow("Kopa2:SlcFCTA", "KOPA2065") {
+    selectionList = true;
+    tables = {{"FCT", true}};
+    rightsControls = {"?Select:2", "?Close", "?Help"};
+    addList(AttachmentsOfTheInvoice());
+  }
+};
+
+}  // namespace
+
+void SlcFCTA_(const Args& args) { runProcedure<SlcFCTA>(args); }
+
+}  // namespace kopa2
