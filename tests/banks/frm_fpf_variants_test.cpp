@@ -69,6 +69,21 @@ TEST_F(FrmFPFVariantTest, ANewFormOpensWithItsDefaultAndIsSavedInItsSourcesList)
   }
 }
 
+TEST_F(FrmFPFVariantTest, TheSourcesShareOneCodeSpace) {
+  addPaymentForm("EF", "F");
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.form);
+    ui = std::make_unique<ScriptedDisplay>();
+    open(v.form, InsertRequest);
+    ui->type("?FPF:FORMAPAGO", "EF");
+    ui->press("?OK");
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(ui->lastMessage().rfind("Ya existe un registro con esa llave.", 0), 0u) << ui->lastMessage();
+    ui->press("?Cancel");
+  }
+  EXPECT_EQ(rows("SELECT FUENTE FROM FPF"), (std::vector<Texts>{{"F"}}));
+}
+
 TEST_F(FrmFPFVariantTest, APayrollFormStartsWithBothChecksClearAndStoresThemAsTicked) {
   open("KOPA2:FRMFPF_G", InsertRequest);
   EXPECT_EQ(control("?FPF:MULTIPLESCTAS").selected, 0);
