@@ -25,6 +25,8 @@ void registerBankProcedures() {
   kopa::registerProcedure({"KOPA2:FRMBCU", "Kopa2:FrmBCU", "Registro de Sucursales", group, FrmBCU_});
   kopa::registerProcedure({"KOPA2:FRMBCT", "Kopa2:FrmBCT", "Registro de Cuentas Bancarias", group, FrmBCT_});
   kopa::registerProcedure({"KOPA2:SLCBCO", "Kopa2:SlcBCO", "Consultar Bancos", group, SlcBCO_});
+  kopa::registerProcedure({"KOPA2:FRMMNDC", "Kopa2:FrmMNDC", "Registro de Tasas de Cambio", group, FrmMNDC_});
+  kopa::registerProcedure({"KOPA2:BRWMNDC", "Kopa2:BrwMNDC", "Tasas de Cambio", group, BrwMNDC_});
   kopa::registerProcedure({"KOPA2:FRMCPB", "Kopa2:FrmCPB", "Registro de Conceptos de Banco", group, FrmCPB_});
   kopa::registerProcedure({"KOPA2:BRWCPB", "Kopa2:BrwCPB", "Conceptos de Banco", group, BrwCPB_});
   kopa::registerProcedure({"KOPA2:FRMCPBR", "Kopa2:FrmCPBR", "Registro de Referencias Por Concepto Bancario", group, FrmCPBR_});

@@ -33,5 +33,7 @@ void FrmBCO_(const Args& args);    // KOPA2:FRMBCO
 void FrmBCU_(const Args& args);    // KOPA2:FRMBCU
 void FrmBCT_(const Args& args);    // KOPA2:FRMBCT
 void SlcBCO_(const Args& args);    // KOPA2:SLCBCO
+void FrmMNDC_(const Args& args);   // KOPA2:FRMMNDC
+void BrwMNDC_(const Args& args);   // KOPA2:BRWMNDC
 
 }  // namespace kopa2
