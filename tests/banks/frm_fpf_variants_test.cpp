@@ -118,6 +118,8 @@ TEST_F(FrmFPFVariantTest, AFormatIsLookedUpWithTheKindOfTemplateItsFieldTakes) {
     EXPECT_EQ(top().procedure.substr(0, 10), "Kopa2:FrmF");
     EXPECT_EQ(text(c.entry), "CHQ01");
     EXPECT_EQ(glo::TIPOPLT().get(), c.kindOnEveryAccept ? c.kind : left);
+    ui->type(c.entry, "");  // a blank format is no format
+    EXPECT_EQ(top().procedure.substr(0, 10), "Kopa2:FrmF");
     ui->type(c.entry, "ZZ");
     ASSERT_EQ(top().procedure, "Brax:BrwPLT");
     EXPECT_EQ(glo::TIPOPLT().get(), c.kind);
