@@ -15,6 +15,8 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:FRMFCTA", "Kopa2:FrmFCTA", "Registro Anexos a Factura", group, FrmFCTA_});
   kopa::registerProcedure({"KOPA2:BRWFCTA", "Kopa2:BrwFCTA", "Anexos a Facturas", group, BrwFCTA_});
   kopa::registerProcedure({"KOPA2:SLCFCTA", "Kopa2:SlcFCTA", "Anexos a Facturas", group, SlcFCTA_});
+  kopa::registerProcedure({"KOPA2:WINSLCFCTPEND", "Kopa2:WinSlcFCTPend", "Consulta de Facturación Pendiente", group,
+                           WinSlcFCTPend_});
 }
 
 }  // namespace kopa2

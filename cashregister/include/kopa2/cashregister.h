@@ -16,6 +16,7 @@ void BrwJTFJ_(const Args& args);  // KOPA2:BRWJTFJ
 void FrmFCTA_(const Args& args);  // KOPA2:FRMFCTA
 void BrwFCTA_(const Args& args);  // KOPA2:BRWFCTA
 void SlcFCTA_(const Args& args);  // KOPA2:SLCFCTA
+void WinSlcFCTPend_(const Args& args);  // KOPA2:WINSLCFCTPEND, argument: the third party
 
 void registerCashRegisterProcedures();
 
