@@ -27,6 +27,9 @@ void registerBankProcedures() {
   kopa::registerProcedure({"KOPA2:SLCBCO", "Kopa2:SlcBCO", "Consultar Bancos", group, SlcBCO_});
   kopa::registerProcedure({"KOPA2:FRMMNDC", "Kopa2:FrmMNDC", "Registro de Tasas de Cambio", group, FrmMNDC_});
   kopa::registerProcedure({"KOPA2:BRWMNDC", "Kopa2:BrwMNDC", "Tasas de Cambio", group, BrwMNDC_});
+  kopa::registerProcedure({"KOPA2:BRWBCOA", "Kopa2:BrwBCOA", "Codigos Ach", group, BrwBCOA_});
+  kopa::registerProcedure({"KOPA2:FRMBCOA", "Kopa2:FrmBCOA", "Registro de Codigos ACH", group, FrmBCOA_});
+  kopa::registerProcedure({"KOPA2:SLCA_BCO", "Kopa2:SlcA_BCO", "Alias de Bancos", group, SlcA_BCO_});
   kopa::registerProcedure({"KOPA2:FRMCPB", "Kopa2:FrmCPB", "Registro de Conceptos de Banco", group, FrmCPB_});
   kopa::registerProcedure({"KOPA2:BRWCPB", "Kopa2:BrwCPB", "Conceptos de Banco", group, BrwCPB_});
   kopa::registerProcedure({"KOPA2:FRMCPBR", "Kopa2:FrmCPBR", "Registro de Referencias Por Concepto Bancario", group, FrmCPBR_});

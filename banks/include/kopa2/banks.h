@@ -35,5 +35,8 @@ void FrmBCT_(const Args& args);    // KOPA2:FRMBCT
 void SlcBCO_(const Args& args);    // KOPA2:SLCBCO
 void FrmMNDC_(const Args& args);   // KOPA2:FRMMNDC
 void BrwMNDC_(const Args& args);   // KOPA2:BRWMNDC
+void BrwBCOA_(const Args& args);   // KOPA2:BRWBCOA
+void FrmBCOA_(const Args& args);   // KOPA2:FRMBCOA
+void SlcA_BCO_(const Args& args);  // KOPA2:SLCA_BCO
 
 }  // namespace kopa2
