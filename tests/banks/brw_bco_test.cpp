@@ -215,7 +215,8 @@ TEST_F(BrwBCOTest, WithNoRightAtAllEveryUpdateButtonOpensItsFormInViewMode) {
     const char* control;
   };
   for (const Case& c : {Case{"?Change:3", "Kopa2:FrmBCO", "?BCO:DESCRIPCION"},
-                        Case{"?Change", "Kopa2:FrmBCU", "?BCU:DESCRIPCION"}}) {
+                        Case{"?Change", "Kopa2:FrmBCU", "?BCU:DESCRIPCION"},
+                        Case{"?Change:2", "Kopa2:FrmBCT", "?BCT:PROPIETARIO"}}) {
     SCOPED_TRACE(c.button);
     ui = std::make_unique<ScriptedDisplay>();
     open("KOPA2:BRWBCO");
@@ -228,6 +229,7 @@ TEST_F(BrwBCOTest, WithNoRightAtAllEveryUpdateButtonOpensItsFormInViewMode) {
   }
   EXPECT_TRUE(rows("SELECT * FROM BCO WHERE DESCRIPCION = 'No se guarda'").empty());
   EXPECT_TRUE(rows("SELECT * FROM BCU WHERE DESCRIPCION = 'No se guarda'").empty());
+  EXPECT_TRUE(rows("SELECT * FROM BCT WHERE PROPIETARIO = 'No se guarda'").empty());
 }
 
 TEST_F(BrwBCOTest, TheChangeAndDeleteRightsRemoveTheirButtonsOnEveryList) {
