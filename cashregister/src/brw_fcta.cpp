@@ -1,5 +1,6 @@
 // Kopa2:BrwFCTA: the attachments of the invoice its caller left in the FCT buffer.
 #include <kopa2/cashregister.h>
+#include <kopa2/resizable_window.h>
 
 #include "attachment_list.h"
 
@@ -9,9 +10,9 @@ using namespace kopa;
 
 namespace {
 
-class BrwFCTA : public BrowseWindow {
+class BrwFCTA : public Resizable<BrowseWindow> {
 public:
-  BrwFCTA() : BrowseWindow("Kopa2:BrwFCTA", "KOPA2064") {
+  BrwFCTA() : Resizable("Kopa2:BrwFCTA", "KOPA2064") {
     tables = {{"FCT", true}};
     rightsControls = {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Close", "?Help"};
     procedures = {{1, "KOPA2:FRMFCTA"}};

@@ -2,6 +2,7 @@
 // target spelled out.
 #include <kopa2/browse_list.h>
 #include <kopa2/cashregister.h>
+#include <kopa2/resizable_window.h>
 
 namespace kopa2 {
 
@@ -36,9 +37,9 @@ private:
   Locals& locals_;
 };
 
-class BrwJTFJ : public BrowseWindow {
+class BrwJTFJ : public Resizable<BrowseWindow> {
 public:
-  BrwJTFJ() : BrowseWindow("Kopa2:BrwJTFJ", "KOPA2040") {
+  BrwJTFJ() : Resizable("Kopa2:BrwJTFJ", "KOPA2040") {
     locals.declare("LOC:DSCTIPO", cstring(31));
     locals.declare("LOC:DSCAPLICA", cstring(31));
     tables = {{"JTFJ", true}};

@@ -4,6 +4,7 @@
 #include <kopa2/cashregister.h>
 #include <kopa2/line_numbers.h>
 #include <kopa2/procedure_window.h>
+#include <kopa2/resizable_window.h>
 
 #include <kopa/zulq.h>
 
@@ -15,9 +16,9 @@ using namespace kopa;
 
 namespace {
 
-class FrmFCTA : public FormWindow {
+class FrmFCTA : public Resizable<FormWindow> {
 public:
-  FrmFCTA() : FormWindow("Kopa2:FrmFCTA", "KOPA2063", "FCTA") {
+  FrmFCTA() : Resizable("Kopa2:FrmFCTA", "KOPA2063", "FCTA") {
     tables = {{"FCT", true}};
     historyFields = {{"?FCTA:ANEXO", 5}};
     rightsControls = {"?OK", "?Cancel", "?Help"};

@@ -3,6 +3,7 @@
 #include <kopa2/cashregister.h>
 #include <kopa2/description_row.h>
 #include <kopa2/procedure_window.h>
+#include <kopa2/resizable_window.h>
 
 namespace kopa2 {
 
@@ -10,9 +11,9 @@ using namespace kopa;
 
 namespace {
 
-class FrmJTFJ : public FormWindow {
+class FrmJTFJ : public Resizable<FormWindow> {
 public:
-  FrmJTFJ() : FormWindow("Kopa2:FrmJTFJ", "KOPA2039", "JTFJ") {
+  FrmJTFJ() : Resizable("Kopa2:FrmJTFJ", "KOPA2039", "JTFJ") {
     tables = {{"CBT", true}, {"GCSP", true}, {"JTFJ", false}};
     historyFields = {{"?JTFJ:TIPO_FAC", 1}, {"?JTFJ:DESCRIPCION", 2}, {"?JTFJ:TIPOCNS", 3},
                      {"?JTFJ:PREFIJO", 4},  {"?JTFJ:APLICA_A", 5},    {"?JTFJ:COMPROBANTE", 6}};
@@ -60,6 +61,7 @@ public:
 
 protected:
   void openingSteps() override {
+    Resizable::openingSteps();
     field("GCSP:COMPANIA") = glo::CIAUSR().get();
     SyncInvoiceTypeDropLists();
     ApplyConsecutiveType();

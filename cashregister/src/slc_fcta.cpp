@@ -1,5 +1,6 @@
 // Kopa2:SlcFCTA: picks an attachment of the invoice its caller left in the FCT buffer.
 #include <kopa2/cashregister.h>
+#include <kopa2/resizable_window.h>
 
 #include "attachment_list.h"
 
@@ -9,9 +10,9 @@ using namespace kopa;
 
 namespace {
 
-class SlcFCTA : public BrowseWindow {
+class SlcFCTA : public Resizable<BrowseWindow> {
 public:
-  SlcFCTA() : BrowseWindow("Kopa2:SlcFCTA", "KOPA2065") {
+  SlcFCTA() : Resizable("Kopa2:SlcFCTA", "KOPA2065") {
     selectionList = true;
     tables = {{"FCT", true}};
     rightsControls = {"?Select:2", "?Close", "?Help"};
