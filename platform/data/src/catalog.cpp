@@ -72,6 +72,7 @@ const Catalog& Catalog::instance() {
     declareLookupTables(c);
     declareCashRegisterTables(c);
     declareCashRegisterLookupTables(c);
+    declareCashRegisterRecordTables(c);
     declareSecurityTables(c);
     declareUtilityTables(c);
     declareDeferralTables(c);

@@ -10,6 +10,7 @@ void declareBankTables(Catalog& catalog);          // banks.cpp
 void declareLookupTables(Catalog& catalog);        // lookups.cpp: tables of the sibling modules
 void declareCashRegisterTables(Catalog& catalog);  // cashregister.cpp
 void declareCashRegisterLookupTables(Catalog& catalog);  // cashregister_lookups.cpp
+void declareCashRegisterRecordTables(Catalog& catalog);  // cash_registers.cpp
 void declareSecurityTables(Catalog& catalog);      // security.cpp: the security module's tables
 void declareUtilityTables(Catalog& catalog);       // utility.cpp: the utility module's tables
 void declareDeferralTables(Catalog& catalog);      // deferrals.cpp
