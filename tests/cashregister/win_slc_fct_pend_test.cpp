@@ -6,6 +6,7 @@
 #include <kopa/rt/date.h>
 #include <kopa/rt/display.h>
 #include <kopa/rt/picture.h>
+#include <kopa/waq55.h>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,25 @@ TEST_F(WinSlcFCTPendTest, ARefusedStatementRaisesTheStopPromptAndTheOtherSourceI
   EXPECT_TRUE(ui->messages().front().isStop);
   EXPECT_NE(upper(ui->messages().front().request.text).find("FCT"), std::string::npos);
   EXPECT_EQ(column(kNumber), (Texts{"B-1"}));
+}
+
+TEST_F(WinSlcFCTPendTest, AUserWhoMayNotRunTheQueryGetsNoWindow) {
+  add(Receivable{.cns = "R1", .number = "A-1"});
+  waq55::grant("tester", "*", false, false, false, false);
+  query();
+  EXPECT_TRUE(closed());
+  EXPECT_EQ(response(), CancelledResponse);
+}
+
+TEST_F(WinSlcFCTPendTest, ARightsAnswerHidesTheSearchEntryAndTheListStillLoads) {
+  add(Receivable{.cns = "R1", .number = "A-1"});
+  waq::GRUPO().set("CAJ");
+  waq55::setControlAnswer("CAJ", "Kopa2:WinSlcFCTPend", "?LOC:FACTURA", "1 ");
+  waq55::setControlRights("Kopa2:WinSlcFCTPend", true);
+  query();
+  EXPECT_FALSE(top().visible(top().number("?LOC:FACTURA")));
+  EXPECT_TRUE(top().visible(top().number("?Close")));
+  EXPECT_EQ(column(kNumber), (Texts{"A-1"}));
 }
 
 }  // namespace
