@@ -2,9 +2,9 @@
 // TRFI's buffer references (a reference row of its concept, with a blank origin).
 #include <kopa2/browse_window.h>
 #include <kopa2/financial.h>
+#include <kopa2/resizable_window.h>
 
 #include <kopa/cl/file_manager.h>
-#include <kopa/cl/resizer.h>
 
 namespace kopa2 {
 
@@ -24,9 +24,9 @@ public:
   }
 };
 
-class SlcDTRIPFR : public BrowseWindow {
+class SlcDTRIPFR : public Resizable<BrowseWindow> {
 public:
-  SlcDTRIPFR() : BrowseWindow("Kopa2:SlcDTRIPFR", "KOPA2079") {
+  SlcDTRIPFR() : Resizable("Kopa2:SlcDTRIPFR", "KOPA2079") {
     selectionList = true;
     tables = {{"DTR", false}, {"IPFR", false}};
     rightsControls = {"?Select:2", "?Close", "?Help"};
@@ -40,22 +40,6 @@ public:
                         {"DTR:DTRLLAVE", {}, {LocatorKind::Step, "", "DTR:INDICE"}}}},
             std::make_unique<ReferencedDefinitions>());
   }
-
-  int Init() override {
-    int rc = BrowseWindow::Init();
-    // After the position was restored: the window keeps the size it was left at.
-    if (rc == StepGoOn) WindowResizer.Resize();
-    return rc;
-  }
-
-protected:
-  void openingSteps() override {
-    WindowResizer.Init(*this);
-    AddItem(&WindowResizer);
-  }
-
-private:
-  WindowResizeClass WindowResizer;
 };
 
 }  // namespace
