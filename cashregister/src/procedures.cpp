@@ -17,6 +17,10 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:SLCFCTA", "Kopa2:SlcFCTA", "Anexos a Facturas", group, SlcFCTA_});
   kopa::registerProcedure({"KOPA2:WINSLCFCTPEND", "Kopa2:WinSlcFCTPend", "Consulta de Facturación Pendiente", group,
                            WinSlcFCTPend_});
+  // The lists of the register in the CDJ buffer.
+  kopa::registerProcedure(
+      {"KOPA2:FRMCDHCDJ", "Kopa2:FrmCDHCDJ", "Días NO Hábiles por Caja", group, FrmCDHCDJ_});
+  kopa::registerProcedure({"KOPA2:BRWCDHCDJ", "Kopa2:BrwCDHCDJ", "Dias No habiles Por Caja", group, BrwCDHCDJ_});
 }
 
 }  // namespace kopa2

@@ -17,6 +17,9 @@ void FrmFCTA_(const Args& args);  // KOPA2:FRMFCTA
 void BrwFCTA_(const Args& args);  // KOPA2:BRWFCTA
 void SlcFCTA_(const Args& args);  // KOPA2:SLCFCTA
 void WinSlcFCTPend_(const Args& args);  // KOPA2:WINSLCFCTPEND, argument: the third party
+// The lists of the register in the CDJ buffer.
+void FrmCDHCDJ_(const Args& args);  // KOPA2:FRMCDHCDJ
+void BrwCDHCDJ_(const Args& args);  // KOPA2:BRWCDHCDJ
 
 void registerCashRegisterProcedures();
 
