@@ -87,15 +87,8 @@ void BrowseWindow::configureList(List& l) {
 }
 
 int BrowseWindow::Init() {
-  ModuleErrors().SetProcedureName(name());
-  REQUEST = GLOBALREQUEST();
-  if (int rc = WindowManager::Init(); rc != 0) return rc;
-  FIRSTFIELD = lists_.empty() ? 1 : ctl(lists_.front()->setup.list);
-  ERRORS = &ModuleErrors();
+  if (int rc = beginInit(lists_.empty() ? 1 : ctl(lists_.front()->setup.list)); rc != StepGoOn) return rc;
   AddItem(&WindowToolbar);
-  GLOBALREQUEST() = 0;
-  GLOBALRESPONSE() = 0;
-  if (!checkProcedure()) return StepAbort;
   AddCloseControl(ctl("?Close"), CancelledResponse);
   openTables();
   for (auto& l : lists_) initList(*l);

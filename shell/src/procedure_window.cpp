@@ -49,6 +49,17 @@ void ProcedureWindow::runBody(const std::vector<std::string>& callArgs) {
   // 6. The window goes with this object.
 }
 
+int ProcedureWindow::beginInit(int firstField) {
+  ModuleErrors().SetProcedureName(name_);
+  REQUEST = GLOBALREQUEST();
+  if (int rc = WindowManager::Init(); rc != 0) return rc;
+  FIRSTFIELD = firstField;
+  ERRORS = &ModuleErrors();
+  GLOBALREQUEST() = 0;
+  GLOBALRESPONSE() = 0;
+  return checkProcedure() ? StepGoOn : StepAbort;
+}
+
 bool ProcedureWindow::checkProcedure() {
   waq::PROCESO().set(name_);
   rights = waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), name_);
@@ -169,14 +180,7 @@ Record& FormWindow::historyCopy() {
 void FormWindow::firstRunOnThread() { historyCopy().clear(); }
 
 int FormWindow::Init() {
-  ModuleErrors().SetProcedureName(name());
-  REQUEST = GLOBALREQUEST();
-  if (int rc = WindowManager::Init(); rc != 0) return rc;
-  FIRSTFIELD = firstTabField();
-  ERRORS = &ModuleErrors();
-  GLOBALREQUEST() = 0;
-  GLOBALRESPONSE() = 0;
-  if (!checkProcedure()) return StepAbort;
+  if (int rc = beginInit(firstTabField()); rc != StepGoOn) return rc;
   HISTORYKEY = historyKey;
   setHistoryCopy(&historyCopy());
   AddUpdateFile(&Access(primaryTable));

@@ -10,14 +10,7 @@ QueryWindow::QueryWindow(std::string name, std::string windowId)
     : ProcedureWindow(std::move(name), std::move(windowId)) {}
 
 int QueryWindow::Init() {
-  ModuleErrors().SetProcedureName(name());
-  REQUEST = GLOBALREQUEST();
-  if (int rc = WindowManager::Init(); rc != 0) return rc;
-  FIRSTFIELD = 1;
-  ERRORS = &ModuleErrors();
-  GLOBALREQUEST() = 0;
-  GLOBALRESPONSE() = 0;
-  if (!checkProcedure()) return StepAbort;
+  if (int rc = beginInit(1); rc != StepGoOn) return rc;
   AddCloseControl(ctl("?Close"), CancelledResponse);
   openTables();
   Open();

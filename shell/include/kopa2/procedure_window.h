@@ -68,6 +68,10 @@ protected:
   virtual void cleanUp() {}           // Kill: globals cleared when the window closes
 
   // Shared steps of Init and Kill.
+  // The first steps of every Init: the procedure named to the error manager, the request taken,
+  // the base Init, FIRSTFIELD and ERRORS set, the global request and response cleared and the
+  // procedure check. Not StepGoOn: Init ends with that result.
+  int beginInit(int firstField);
   bool checkProcedure();      // Init step 6; false: refused
   void openTables();
   void closeTables();
