@@ -77,6 +77,7 @@ const Catalog& Catalog::instance() {
     declareSecurityTables(c);
     declareUtilityTables(c);
     declareDeferralTables(c);
+    declareShiftTables(c);
     return c;
   }();
   return catalog;
