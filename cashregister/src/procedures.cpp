@@ -21,6 +21,7 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure(
       {"KOPA2:FRMCDHCDJ", "Kopa2:FrmCDHCDJ", "Días NO Hábiles por Caja", group, FrmCDHCDJ_});
   kopa::registerProcedure({"KOPA2:BRWCDHCDJ", "Kopa2:BrwCDHCDJ", "Dias No habiles Por Caja", group, BrwCDHCDJ_});
+  kopa::registerProcedure({"KOPA2:FRMCDJ", "Kopa2:FrmCDJ", "Registro de Caja", group, FrmCDJ_});
 }
 
 }  // namespace kopa2

@@ -1,5 +1,7 @@
 #pragma once
 // The window procedures of cash registers and their configuration.
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,15 @@ void WinSlcFCTPend_(const Args& args);  // KOPA2:WINSLCFCTPEND, argument: the th
 // The lists of the register in the CDJ buffer.
 void FrmCDHCDJ_(const Args& args);  // KOPA2:FRMCDHCDJ
 void BrwCDHCDJ_(const Args& args);  // KOPA2:BRWCDHCDJ
+
+void FrmCDJ_(const Args& args);     // KOPA2:FRMCDJ
+void BrwCDJ_(const Args& args);     // KOPA2:BRWCDJ
+void SlcCDJ_(const Args& args);     // KOPA2:SLCCDJ
+void MnuCnfCDJ_(const Args& args);  // KOPA2:MNUCNFCDJ
+
+// 1 while a shift-side register-shift form uses the register list as its lookup: the list then
+// offers no configuration window. One byte for the whole module, on every thread.
+inline std::atomic<std::uint8_t> RegisterLookupActive{0};
 
 void registerCashRegisterProcedures();
 

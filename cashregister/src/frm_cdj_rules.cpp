@@ -1,0 +1,132 @@
+#include "frm_cdj_rules.h"
+
+#include <kopa/data/record.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kopa2::cdj {
+
+using namespace kopa;
+
+namespace {
+
+struct DropList {
+  const char* control;
+  const char* field;
+  std::vector<std::string> codes;  // the codes of every item but the last, in item order
+};
+
+const std::vector<DropList>& registerDropLists() {
+  static const std::vector<DropList> lists = {
+      {"?CDJ:CLASE_FAC", "CDJ:CLASE_FAC", {"C", "P"}},
+      {"?CDJ:TABLA", "CDJ:TABLA", {"M", "E", "T", "D"}},
+      {"?CDJ:TIPO_P", "CDJ:TIPO_P", {"A", "C"}},
+      {"?CDJ:IND_BALANCEO", "CDJ:IND_BALANCEO", {"1", "2", "3"}},
+      {"?CDJ:TIPOLISTAV", "CDJ:TIPOLISTAV", {"F"}},
+      {"?CDJ:TIPOLISTAC", "CDJ:TIPOLISTAC", {"F"}},
+      {"?CDJ:IND_SOLICITA", "CDJ:IND_SOLICITA", {"N", "F", "I"}},
+      {"?CDJ:INDTERCEROFAF", "CDJ:INDTERCEROFAF", {"N", "P", "I"}},
+      {"?CDJ:INDDESTINO", "CDJ:INDDESTINO", {"N", "F", "I"}},
+  };
+  return lists;
+}
+
+std::string upperCode(const char* name) { return upper(field(name).clipped()); }
+
+// An entry goes with its prompt and, where it has one, its "..." button.
+void showEntry(ProcedureWindow& form, const std::string& entry, const char* button, bool shown) {
+  Window& w = form.win();
+  for (const std::string& name : {entry, entry + ":Prompt", std::string(button ? button : "")}) {
+    if (name.empty()) continue;
+    shown ? w.unhide(form.ctl(name)) : w.hide(form.ctl(name));
+  }
+}
+
+void require(ProcedureWindow& form, const char* entry, bool on) { form.win().setRequired(form.ctl(entry), on); }
+
+void HideSalesListType(ProcedureWindow& form) {
+  showEntry(form, "?CDJ:TIPOLISTAV", nullptr, false);
+  field("CDJ:TIPOLISTAV") = "P";
+}
+
+void HidePurchaseListType(ProcedureWindow& form) {
+  showEntry(form, "?CDJ:TIPOLISTAC", nullptr, false);
+  field("CDJ:TIPOLISTAC") = "P";
+}
+
+void ClearArticleSettings(ProcedureWindow& form) {
+  showEntry(form, "?CDJ:IND_BALANCEO", nullptr, false);
+  field("CDJ:IND_BALANCEO") = "0";
+  field("CDJ:BODEGA") = "";
+  showEntry(form, "?CDJ:BODEGA", "?CallLookup:3", false);
+  require(form, "?CDJ:BODEGA", false);
+  HideSalesListType(form);
+  HidePurchaseListType(form);
+}
+
+// A price list only under a fixed list type: a list per product keeps no list number.
+void HidePriceListUnlessFixed(ProcedureWindow& form, const char* type, const char* entry, const char* button) {
+  if (upperCode(type) != "P") return;
+  showEntry(form, entry, button, false);
+  field(std::string(entry).substr(1)) = 0;
+  require(form, entry, false);
+}
+
+}  // namespace
+
+void SyncRegisterDropLists(ProcedureWindow& form) {
+  for (const DropList& list : registerDropLists()) {
+    std::string code = upperCode(list.field);
+    int item = static_cast<int>(list.codes.size()) + 1;
+    for (size_t i = 0; i < list.codes.size(); ++i)
+      if (list.codes[i] == code) item = static_cast<int>(i) + 1;
+    form.win().showChoice(form.ctl(list.control), item);
+  }
+  form.Display();
+}
+
+void ApplyRegisterRules(ProcedureWindow& form) {
+  showEntry(form, "?CDJ:CUENTA", "?CallLookup:8", false);
+  require(form, "?CDJ:CUENTA", false);
+
+  showEntry(form, "?CDJ:IND_BALANCEO", nullptr, true);
+  require(form, "?CDJ:TRANSS", true);
+  require(form, "?CDJ:TRANSE", true);
+
+  showEntry(form, "?CDJ:LISTAV", "?CallLookup:6", true);
+  showEntry(form, "?CDJ:LISTAC", "?CallLookup:7", true);
+  require(form, "?CDJ:LISTAV", true);
+  require(form, "?CDJ:LISTAC", true);
+  showEntry(form, "?CDJ:TIPOLISTAV", nullptr, true);
+  showEntry(form, "?CDJ:TIPOLISTAC", nullptr, true);
+
+  std::string invoiceClass = upperCode("CDJ:CLASE_FAC");
+  if (invoiceClass == "P") HideSalesListType(form);
+  else if (invoiceClass == "C") HidePurchaseListType(form);
+
+  require(form, "?CDJ:BODEGA", true);
+  showEntry(form, "?CDJ:BODEGA", "?CallLookup:3", true);
+  if (field("CDJ:TIPO_P").clipped() == "C") ClearArticleSettings(form);
+
+  HidePriceListUnlessFixed(form, "CDJ:TIPOLISTAV", "?CDJ:LISTAV", "?CallLookup:6");
+  HidePriceListUnlessFixed(form, "CDJ:TIPOLISTAC", "?CDJ:LISTAC", "?CallLookup:7");
+
+  showEntry(form, "?CDJ:RECAUDADOR", "?CallLookup:11", true);
+  require(form, "?CDJ:RECAUDADOR", true);
+  if (readNumber(field("CDJ:RECAUDO").clipped()) == 0) {
+    showEntry(form, "?CDJ:RECAUDADOR", "?CallLookup:11", false);
+    field("CDJ:RECAUDADOR") = "";
+    require(form, "?CDJ:RECAUDADOR", false);
+  }
+  form.Display();
+}
+
+bool DrivesRegisterRules(ProcedureWindow& form, int control) {
+  for (const char* name : {"?CDJ:CLASE_FAC", "?CDJ:TIPO_P", "?CDJ:TIPOLISTAV", "?CDJ:TIPOLISTAC", "?CDJ:RECAUDO"})
+    if (control == form.ctl(name)) return true;
+  return false;
+}
+
+}  // namespace kopa2::cdj
