@@ -21,6 +21,10 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure(
       {"KOPA2:FRMCDHCDJ", "Kopa2:FrmCDHCDJ", "Días NO Hábiles por Caja", group, FrmCDHCDJ_});
   kopa::registerProcedure({"KOPA2:BRWCDHCDJ", "Kopa2:BrwCDHCDJ", "Dias No habiles Por Caja", group, BrwCDHCDJ_});
+  kopa::registerProcedure({"KOPA2:FRMJFP", "Kopa2:FrmJFP", "Ingreso Forma de Pago", group, FrmJFP_});
+  kopa::registerProcedure({"KOPA2:BRWJFP", "Kopa2:BrwJFP", "Pagos por Caja", group, BrwJFP_});
+  kopa::registerProcedure({"KOPA2:SLCJFP", "Kopa2:SLCJFP", "Pagos por Caja", group, SlcJFP_});
+  kopa::registerProcedure({"KOPA2:SLCJFP_FAC", "Kopa2:SlcJFP_FAC", "Pagos por Caja", group, SlcJFP_FAC_});
   kopa::registerProcedure({"KOPA2:FRMCDJ", "Kopa2:FrmCDJ", "Registro de Caja", group, FrmCDJ_});
 }
 

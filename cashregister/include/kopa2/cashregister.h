@@ -22,6 +22,10 @@ void WinSlcFCTPend_(const Args& args);  // KOPA2:WINSLCFCTPEND, argument: the th
 // The lists of the register in the CDJ buffer.
 void FrmCDHCDJ_(const Args& args);  // KOPA2:FRMCDHCDJ
 void BrwCDHCDJ_(const Args& args);  // KOPA2:BRWCDHCDJ
+void FrmJFP_(const Args& args);     // KOPA2:FRMJFP
+void BrwJFP_(const Args& args);     // KOPA2:BRWJFP
+void SlcJFP_(const Args& args);     // KOPA2:SLCJFP
+void SlcJFP_FAC_(const Args& args);  // KOPA2:SLCJFP_FAC, for the register invoice in the FACJ buffer
 
 void FrmCDJ_(const Args& args);     // KOPA2:FRMCDJ
 void BrwCDJ_(const Args& args);     // KOPA2:BRWCDJ

@@ -1,0 +1,116 @@
+// Kopa2:FrmJFP: the form on one payment form of the register in hand: the payment form, whether
+// it is a discount and how the discount is obtained, the prefix of its documents and the invoice
+// type it may be tied to.
+#include <kopa2/cashregister.h>
+#include <kopa2/description_row.h>
+#include <kopa2/procedure_window.h>
+
+namespace kopa2 {
+
+using namespace kopa;
+
+namespace {
+
+// The item a stored calculation code shows: "C" Calculado, "I" Indicado, anything else No Aplica.
+int calculationItem(const std::string& code) {
+  if (code == "C") return 1;
+  if (code == "I") return 2;
+  return 3;
+}
+
+class FrmJFP : public FormWindow {
+public:
+  FrmJFP() : FormWindow("Kopa2:FrmJFP", "KOPA2038", "JFP") {
+    tables = {{"CDJ", true}, {"GCSP", true}, {"JTFJ", false}};
+    historyFields = {{"?JFP:FORMAPAGO", 2}, {"?JFP:TPPAGO", 3},   {"?JFP:INDCALCULO", 4}, {"?JFP:PREFIJO", 6},
+                     {"?JFP:INDTIPO_FAC", 8}, {"?JFP:TIPO_FAC", 9}, {"?JFP:CAJA", 1}};
+    rightsControls = {"?JFP:FORMAPAGO", "?CallLookup",   "?JFP:PREFIJO", "?CallLookup:2", "?JFP:TIPO_FAC",
+                      "?CallLookup:3",  "?OK",           "?Cancel",      "?Help"};
+    procedures = {{1, "KOPA2:BRWFPF"}, {2, "KOPA0:BRWGCSP"}, {3, "KOPA2:BRWJTFJ"}};
+    // The description shown is that of the type the entry holds, not of a row the invoice-type
+    // list highlighted and was left without a pick.
+    auto describe = [this](ProcedureWindow&) { ShowInvoiceTypeDescription(); };
+    lookups = {{.entry = "?JFP:FORMAPAGO",
+                .button = "?CallLookup",
+                .table = "FPF",
+                .key = "FPF:FPFLLAVE",
+                .code = "FPF:FORMAPAGO",
+                .list = 1},
+               {.entry = "?JFP:PREFIJO",
+                .button = "?CallLookup:2",
+                .table = "GCSP",
+                .key = "GCSP:GCSPLLAVE",
+                .code = "GCSP:PREFIJO",
+                .list = 2},
+               {.entry = "?JFP:TIPO_FAC",
+                .button = "?CallLookup:3",
+                .table = "JTFJ",
+                .key = "JTFJ:JTFJLLAVE",
+                .code = "JTFJ:TIPO_FAC",
+                .list = 3,
+                .followUp = describe,
+                .cancelled = describe}};
+  }
+
+  int PrimeFields() override {
+    field("JFP:INDCALCULO") = "N";
+    return FormWindow::PrimeFields();
+  }
+
+  int TakeAccepted() override {
+    int c = accepted();
+    int rc = FormWindow::TakeAccepted();
+    if (!c || rc == StepStop || closing()) return rc;
+    if (c == ctl("?JFP:TPPAGO")) ApplyDiscountFlag();
+    else if (c == ctl("?JFP:INDTIPO_FAC")) ApplyInvoiceTypeFlag();
+    return rc;
+  }
+
+  int TakeCompleted() override {
+    // A payment form not tied to an invoice type keeps none.
+    if (field("JFP:INDTIPO_FAC").clipped() != "1") field("JFP:TIPO_FAC") = "";
+    return FormWindow::TakeCompleted();
+  }
+
+protected:
+  void openingSteps() override {
+    field("GCSP:COMPANIA") = glo::CIAUSR().get();
+    win().showChoice(ctl("?JFP:INDCALCULO"), calculationItem(upper(field("JFP:INDCALCULO").clipped())));
+    ApplyDiscountFlag();
+    ApplyInvoiceTypeFlag();
+    ShowInvoiceTypeDescription();
+  }
+
+private:
+  // How the discount is obtained, only for a payment form that is a discount; hiding keeps it.
+  void ApplyDiscountFlag() {
+    Window& w = win();
+    for (const char* name : {"?JFP:INDCALCULO", "?JFP:INDCALCULO:PROMPT"}) w.hide(ctl(name));
+    if (readNumber(field("JFP:TPPAGO").clipped()) == 1)
+      for (const char* name : {"?JFP:INDCALCULO", "?JFP:INDCALCULO:PROMPT"}) w.unhide(ctl(name));
+    Display();
+  }
+
+  // The invoice type, shown and required, only for a payment form tied to one.
+  void ApplyInvoiceTypeFlag() {
+    Window& w = win();
+    for (const char* name : {"?JFP:TIPO_FAC:PROMPT", "?JFP:TIPO_FAC", "?CallLookup:3"}) w.hide(ctl(name));
+    w.setRequired(ctl("?JFP:TIPO_FAC"), false);
+    if (field("JFP:INDTIPO_FAC").clipped() == "1") {
+      for (const char* name : {"?JFP:TIPO_FAC:PROMPT", "?JFP:TIPO_FAC", "?CallLookup:3"}) w.unhide(ctl(name));
+      w.setRequired(ctl("?JFP:TIPO_FAC"), true);
+    }
+    Display();
+  }
+
+  void ShowInvoiceTypeDescription() {
+    FetchDescriptionRow("JTFJ", "JTFJ:JTFJLLAVE", {{"JTFJ:TIPO_FAC", field("JFP:TIPO_FAC")}});
+    Display();
+  }
+};
+
+}  // namespace
+
+void FrmJFP_(const Args& args) { runProcedure<FrmJFP>(args); }
+
+}  // namespace kopa2
