@@ -4,6 +4,7 @@
 #include <kopa/data/database.h>
 
 #include "sql_support.h"
+#include "statement_cache.h"
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
@@ -24,14 +25,26 @@ std::atomic<bool> postgres{false};
 // Bumped by open/close: a thread's session of an older generation is reopened.
 std::atomic<int> generation{0};
 
-struct ThreadSession {
+// A session with the statements prepared on it; declared after it, they end before it.
+struct Connection {
   std::unique_ptr<soci::session> session;
+  std::unique_ptr<detail::StatementCache> statements;
+};
+
+struct ThreadSession {
+  Connection current;
   int generation = -1;
   // Replaced sessions stay until the thread ends: a cursor may still hold a statement on one.
-  std::vector<std::unique_ptr<soci::session>> retired;
+  std::vector<Connection> retired;
   void retire() {
-    if (session) retired.push_back(std::move(session));
+    if (current.session) retired.push_back(std::move(current));
+    current = {};
     generation = -1;
+  }
+  void use(std::unique_ptr<soci::session> s, int g) {
+    current.session = std::move(s);
+    current.statements = std::make_unique<detail::StatementCache>();
+    generation = g;
   }
 };
 ThreadSession& threadSession() {
@@ -109,6 +122,11 @@ namespace detail {
 void dropThreadSession() {
   threadSession().retire();
 }
+
+StatementCache* statementCache(soci::session& s) {
+  Connection& c = threadSession().current;
+  return c.session.get() == &s ? c.statements.get() : nullptr;
+}
 }  // namespace detail
 
 std::string Database::postgresConnectString(const std::string& setting) {
@@ -132,8 +150,7 @@ void Database::open(const std::string& setting) {
   opened = true;
   auto& t = threadSession();
   t.retire();
-  t.session = std::move(s);
-  t.generation = g;
+  t.use(std::move(s), g);
   try {
     createSchema();
   } catch (const soci::soci_error& e) {
@@ -168,19 +185,21 @@ soci::session& Database::session() {
   if (!opened) throw DatabaseUnavailable("La base de datos no está abierta");
   auto& t = threadSession();
   int g = generation;
-  if (!t.session || t.generation != g) {
+  if (!t.current.session || t.generation != g) {
     t.retire();
-    t.session = connect(settingCopy());
-    t.generation = g;
+    t.use(connect(settingCopy()), g);
   }
-  return *t.session;
+  return *t.current.session;
 }
 
 DataStatus Database::execute(const std::string& sql) {
-  return detail::guarded([&] {
+  DataStatus st = detail::guarded([&] {
     session() << sql;
     return DataStatus{};
   });
+  // Set-up and tests change tables through here: kept statements are prepared again.
+  detail::schemaChanged();
+  return st;
 }
 
 DataStatus Database::query(const std::string& sql, Rows& out) {

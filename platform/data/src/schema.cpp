@@ -3,6 +3,7 @@
 #include <kopa/data/database.h>
 
 #include "sql_support.h"
+#include "statement_cache.h"
 #include "text_util.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void Database::createTable(const TableDecl& t) {
     s << std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
              indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, columns) + ")";
   }
+  detail::schemaChanged();
 }
 
 void Database::dropAll() {
@@ -84,6 +86,7 @@ void Database::dropAll() {
     if (t.isAlias()) continue;
     session() << "DROP TABLE IF EXISTS " + t.sqlName;
   }
+  detail::schemaChanged();
 }
 
 }  // namespace kopa

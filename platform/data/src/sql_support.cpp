@@ -1,8 +1,11 @@
 #include "sql_support.h"
+#include "statement_cache.h"
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -12,28 +15,35 @@ namespace kopa::detail {
 std::string Params::next() { return ":p" + std::to_string(binders_.size()); }
 
 std::string Params::add(const Value& v) {
-  std::string placeholder = next();
-  if (v.spec().isText()) {
-    texts_.push_back(v.clipped());
-    std::string& t = texts_.back();
-    binders_.push_back([&t](soci::statement& st) { st.exchange(soci::use(t)); });
-  } else if (v.spec().type == FieldType::Real) {
-    reals_.push_back(v.real());
-    double& d = reals_.back();
-    binders_.push_back([&d](soci::statement& st) { st.exchange(soci::use(d)); });
-  } else {
-    integers_.push_back(v.integer());
-    long long& n = integers_.back();
-    binders_.push_back([&n](soci::statement& st) { st.exchange(soci::use(n)); });
-  }
-  return placeholder;
+  if (v.spec().isText()) return addText(v.clipped());
+  if (v.spec().type == FieldType::Real) return addReal(v.real());
+  return addInteger(v.integer());
 }
 
 std::string Params::addText(std::string text) {
   std::string placeholder = next();
+  kinds_ += 't';
   texts_.push_back(std::move(text));
   std::string& t = texts_.back();
   binders_.push_back([&t](soci::statement& st) { st.exchange(soci::use(t)); });
+  return placeholder;
+}
+
+std::string Params::addReal(double value) {
+  std::string placeholder = next();
+  kinds_ += 'r';
+  reals_.push_back(value);
+  double& d = reals_.back();
+  binders_.push_back([&d](soci::statement& st) { st.exchange(soci::use(d)); });
+  return placeholder;
+}
+
+std::string Params::addInteger(long long value) {
+  std::string placeholder = next();
+  kinds_ += 'i';
+  integers_.push_back(value);
+  long long& n = integers_.back();
+  binders_.push_back([&n](soci::statement& st) { st.exchange(soci::use(n)); });
   return placeholder;
 }
 
@@ -41,28 +51,34 @@ void Params::bindTo(soci::statement& st) {
   for (auto& b : binders_) b(st);
 }
 
+void Params::copyFrom(const Params& other) {
+  if (kinds_.empty()) {
+    size_t t = 0, i = 0, r = 0;
+    for (char k : other.kinds_) {
+      if (k == 't') addText(other.texts_[t++]);
+      else if (k == 'r') addReal(other.reals_[r++]);
+      else addInteger(other.integers_[i++]);
+    }
+    return;
+  }
+  assert(kinds_ == other.kinds_);
+  std::copy(other.texts_.begin(), other.texts_.end(), texts_.begin());
+  std::copy(other.integers_.begin(), other.integers_.end(), integers_.begin());
+  std::copy(other.reals_.begin(), other.reals_.end(), reals_.begin());
+}
+
 void run(soci::session& s, const std::string& sql, Params& params) {
-  soci::statement st(s);
-  st.alloc();
-  params.bindTo(st);
-  st.prepare(sql);
-  st.define_and_bind();
-  st.execute(true);
+  CachedStatement st(s, sql, params, false);
+  st.statement().execute(true);
 }
 
 void forEachRow(soci::session& s, const std::string& sql, Params& params,
                 const std::function<bool(const soci::row&)>& onRow) {
-  soci::row row;
-  soci::statement st(s);
-  st.alloc();
-  st.exchange(soci::into(row));
-  params.bindTo(st);
-  st.prepare(sql);
-  st.define_and_bind();
-  if (!st.execute(true)) return;
+  CachedStatement st(s, sql, params, true);
+  if (!st.statement().execute(true)) return;
   do {
-    if (!onRow(row)) return;
-  } while (st.fetch());
+    if (!onRow(st.row())) return;
+  } while (st.statement().fetch());
 }
 
 std::string realText(double d) {

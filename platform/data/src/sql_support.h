@@ -18,10 +18,18 @@ class Params {
 public:
   std::string add(const Value& v);  // returns the placeholder text
   std::string addText(std::string text);
+  std::string addReal(double value);
+  std::string addInteger(long long value);
   void bindTo(soci::statement& st);
+  // The kinds of the values in order ("t" text, "i" integer, "r" real).
+  const std::string& shape() const { return kinds_; }
+  // The values of `other`: added when this holds none, else assigned in place, where a
+  // statement bound to them reads them (the shapes are then the same).
+  void copyFrom(const Params& other);
 
 private:
   std::string next();
+  std::string kinds_;
   std::deque<std::string> texts_;
   std::deque<long long> integers_;
   std::deque<double> reals_;

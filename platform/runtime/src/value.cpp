@@ -89,6 +89,17 @@ std::string clip(std::string_view s) {
 }
 
 namespace {
+unsigned char upperAscii(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+// The second byte of a two-byte UTF-8 Latin-1 letter after 0xC3 (á é í ó ú ñ ü ...).
+unsigned char upperLatinTail(unsigned char d) {
+  return d >= 0xA0 && d <= 0xBE && d != 0xB7 ? static_cast<unsigned char>(d - 0x20) : d;
+}
+
+std::string_view clipped(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 // Upper-cases the two-byte UTF-8 Latin-1 letters (á é í ó ú ñ ü ...), besides ASCII.
 void upperInto(std::string& out, std::string_view s, bool onlyFirstOfWord) {
   bool atWordStart = true;
@@ -97,7 +108,7 @@ void upperInto(std::string& out, std::string_view s, bool onlyFirstOfWord) {
     bool doUpper = !onlyFirstOfWord || atWordStart;
     if (c == 0xC3 && i + 1 < s.size()) {
       unsigned char d = static_cast<unsigned char>(s[i + 1]);
-      if (doUpper && d >= 0xA0 && d <= 0xBE && d != 0xB7) d -= 0x20;
+      if (doUpper) d = upperLatinTail(d);
       else if (onlyFirstOfWord && !atWordStart && d >= 0x80 && d <= 0x9E && d != 0x97) d += 0x20;
       out += static_cast<char>(c);
       out += static_cast<char>(d);
@@ -105,7 +116,7 @@ void upperInto(std::string& out, std::string_view s, bool onlyFirstOfWord) {
       atWordStart = false;
       continue;
     }
-    if (c >= 'a' && c <= 'z' && doUpper) c = static_cast<unsigned char>(c - 32);
+    if (doUpper) c = upperAscii(c);
     else if (onlyFirstOfWord && !atWordStart && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
     out += static_cast<char>(c);
     atWordStart = (c == ' ' || c == '-' || c == '.' || c == ',' || c == '\t');
@@ -128,7 +139,25 @@ std::string capitalise(std::string_view s) {
 }
 
 bool sameText(std::string_view a, std::string_view b) { return clip(a) == clip(b); }
-bool sameTextNoCase(std::string_view a, std::string_view b) { return upper(clip(a)) == upper(clip(b)); }
+// upper(clip(a)) == upper(clip(b)) without building either: controls and fields are found by
+// name this way many times per window.
+bool sameTextNoCase(std::string_view a, std::string_view b) {
+  a = clipped(a);
+  b = clipped(b);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x == 0xC3 && i + 1 < a.size()) {
+      if (y != 0xC3) return false;
+      ++i;
+      if (upperLatinTail(static_cast<unsigned char>(a[i])) != upperLatinTail(static_cast<unsigned char>(b[i])))
+        return false;
+      continue;
+    }
+    if (upperAscii(x) != upperAscii(y)) return false;
+  }
+  return true;
+}
 
 double readNumber(std::string_view s, bool* ok) {
   size_t b = 0, e = s.size();

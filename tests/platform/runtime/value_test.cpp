@@ -173,6 +173,14 @@ TEST(TextComparison, WithoutCaseFoldsAccentedLetters) {
   EXPECT_FALSE(sameTextNoCase("jose", "JOSÉ"));
 }
 
+TEST(TextComparison, WithoutCaseIsTheComparisonOfTheUpperCasedTexts) {
+  const char* texts[] = {"", " ", "?Browse:1", "?BROWSE:1  ", "?browse:2", "añ", "AÑ", "a\xC3", "A\xC3",
+                         "\xC3\xB7", "\xC3\x97", "ü", "Ü", "u", "ÁBC", "áBC ", "\xC3" "a", "\xC3" "A", "Ab"};
+  for (const char* a : texts)
+    for (const char* b : texts)
+      EXPECT_EQ(sameTextNoCase(a, b), upper(clip(a)) == upper(clip(b))) << '"' << a << "\" \"" << b << '"';
+}
+
 TEST(NumberComparison, ComparesByValue) {
   Value text(cstring(10)), whole(longField()), real(realField(2));
   text = "10";
