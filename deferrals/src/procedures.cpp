@@ -14,6 +14,8 @@ void registerDeferralProcedures() {
   kopa::registerProcedure({"KOPA2:FRMCPDR", "Kopa2:FrmCPDR", "Registro de Referencias por Concepto", group, FrmCPDR_});
   kopa::registerProcedure({"KOPA2:SLCCNV", "Kopa2:SlcCnv", "Selecion de Convenios", group, SlcCnv_});
   kopa::registerProcedure({"KOPA2:SLCCPTVCNV", "Kopa2:SlcCPTVcnv", "Conceptos por Convenios", group, SlcCPTVcnv_});
+  kopa::registerProcedure({"KOPA2:FRMMVTR", "Kopa2:FrmMVTR", "Registro de Referencias para Traslados", group, FrmMVTR_});
+  kopa::registerProcedure({"KOPA2:BRWMVTR", "Kopa2:BrwMVTR", "Referencias para Traslados", group, BrwMVTR_});
 }
 
 }  // namespace kopa2

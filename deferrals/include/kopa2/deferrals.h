@@ -15,6 +15,8 @@ void BrwCPD_(const Args& args);   // KOPA2:BRWCPD
 void FrmCPDR_(const Args& args);  // KOPA2:FRMCPDR
 void SlcCnv_(const Args& args);      // KOPA2:SLCCNV
 void SlcCPTVcnv_(const Args& args);  // KOPA2:SLCCPTVCNV
+void FrmMVTR_(const Args& args);  // KOPA2:FRMMVTR
+void BrwMVTR_(const Args& args);  // KOPA2:BRWMVTR, with the movement's consecutive
 
 void registerDeferralProcedures();
 

@@ -77,6 +77,7 @@ const Catalog& Catalog::instance() {
     declareSecurityTables(c);
     declareUtilityTables(c);
     declareDeferralTables(c);
+    declareTransferTables(c);
     declareShiftTables(c);
     return c;
   }();

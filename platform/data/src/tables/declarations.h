@@ -15,6 +15,7 @@ void declareRegisterListTables(Catalog& catalog);  // register_lists.cpp: after 
 void declareSecurityTables(Catalog& catalog);      // security.cpp: the security module's tables
 void declareUtilityTables(Catalog& catalog);       // utility.cpp: the utility module's tables
 void declareDeferralTables(Catalog& catalog);      // deferrals.cpp
+void declareTransferTables(Catalog& catalog);      // transfers.cpp
 void declareShiftTables(Catalog& catalog);         // shifts.cpp: after the registers
 
 }  // namespace kopa
