@@ -26,6 +26,9 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:SLCJFP", "Kopa2:SLCJFP", "Pagos por Caja", group, SlcJFP_});
   kopa::registerProcedure({"KOPA2:SLCJFP_FAC", "Kopa2:SlcJFP_FAC", "Pagos por Caja", group, SlcJFP_FAC_});
   kopa::registerProcedure({"KOPA2:FRMCDJ", "Kopa2:FrmCDJ", "Registro de Caja", group, FrmCDJ_});
+  kopa::registerProcedure({"KOPA2:BRWCDJ", "Kopa2:BrwCDJ", "Cajas por Centros de Facturacion", group, BrwCDJ_});
+  kopa::registerProcedure({"KOPA2:SLCCDJ", "Kopa2:SlcCDJ", "Cajas por Centros de Facturacion", group, SlcCDJ_});
+  kopa::registerProcedure({"KOPA2:MNUCNFCDJ", "Kopa2:MnuCnfCDJ", "Configuracion de Caja", group, MnuCnfCDJ_});
 }
 
 }  // namespace kopa2
