@@ -44,6 +44,15 @@ TEST_F(BrwMVTRTest, ListsTheReferencesOfTheMovementOfEveryCompanyByCompany) {
   EXPECT_TRUE(ui->messages().empty()) << ui->lastMessage();
 }
 
+TEST_F(BrwMVTRTest, TypingOnTheListPositionsOnTheCompany) {
+  for (const char* company : {"A1", "M1", "Z1"}) addReference({.consecutive = "M1", .company = company});
+  openFor("M1", {"M1"});
+  ui->key('M', "?BROWSE:1");
+  EXPECT_EQ(bufferField("MVTR:COMPANIA"), "M1");
+  ui->key('Z', "?BROWSE:1");
+  EXPECT_EQ(bufferField("MVTR:COMPANIA"), "Z1");
+}
+
 TEST_F(BrwMVTRTest, TheArgumentIsComparedClippedAndOnlyAsALiteral) {
   addReference({.consecutive = "M1", .values = {{"CCOSTO", "100"}}});
   addReference({.consecutive = "", .values = {{"CCOSTO", "SIN"}}});
@@ -79,6 +88,24 @@ TEST_F(BrwMVTRTest, InsertAddsAReferenceOfTheMovementAndListsIt) {
   EXPECT_EQ(listed(kCnsColumn), (Texts{"M11", "M11"}));
   EXPECT_EQ(rows("SELECT COMPANIA, BODEGA, CNSMVT, CNS FROM MVTR"),
             (Rows{{"01", "B7", "M1", "M11"}, {"01", "B7", "M1", "M11"}}));
+}
+
+TEST_F(BrwMVTRTest, CtrlHRecallsTheValueTheLastReferenceWasSavedWith) {
+  addDefinition("Ccosto", true);
+  addCompanyValue("Ccosto", "101", "Compras");
+  require("TD", {"Ccosto"});
+  openFor("M1", {"M1"});
+  ui->press("?INSERT:4");
+  ui->type("?MVTR:CCOSTOT", "101");
+  ui->press("?OK");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwMVTR") << ui->lastMessage();
+  ui->press("?INSERT:4");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmMVTR");
+  ui->key(CtrlQuote, "?MVTR:CCOSTOT");
+  EXPECT_EQ(text("?MVTR:CCOSTOT"), "");
+  ui->key(CtrlH, "?MVTR:CCOSTOT");
+  EXPECT_EQ(text("?MVTR:CCOSTOT"), "101");
+  ui->press("?CANCEL");
 }
 
 TEST_F(BrwMVTRTest, AReferenceInsertedForAnotherMovementIsSavedButNotListed) {
