@@ -25,6 +25,9 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:BRWJFP", "Kopa2:BrwJFP", "Pagos por Caja", group, BrwJFP_});
   kopa::registerProcedure({"KOPA2:SLCJFP", "Kopa2:SLCJFP", "Pagos por Caja", group, SlcJFP_});
   kopa::registerProcedure({"KOPA2:SLCJFP_FAC", "Kopa2:SlcJFP_FAC", "Pagos por Caja", group, SlcJFP_FAC_});
+  kopa::registerProcedure(
+      {"KOPA2:FRMVGSDCDJ", "Kopa2:FrmVGSDCDJ", "Registro de Variables de Articulos", group, FrmVGSDCDJ_});
+  kopa::registerProcedure({"KOPA2:BRWVGSDCDJ", "Kopa2:BrwVGSDCDJ", "Variables de Cajas", group, BrwVGSDCDJ_});
   kopa::registerProcedure({"KOPA2:FRMCDJ", "Kopa2:FrmCDJ", "Registro de Caja", group, FrmCDJ_});
   kopa::registerProcedure({"KOPA2:BRWCDJ", "Kopa2:BrwCDJ", "Cajas por Centros de Facturacion", group, BrwCDJ_});
   kopa::registerProcedure({"KOPA2:SLCCDJ", "Kopa2:SlcCDJ", "Cajas por Centros de Facturacion", group, SlcCDJ_});

@@ -26,6 +26,8 @@ void FrmJFP_(const Args& args);     // KOPA2:FRMJFP
 void BrwJFP_(const Args& args);     // KOPA2:BRWJFP
 void SlcJFP_(const Args& args);     // KOPA2:SLCJFP
 void SlcJFP_FAC_(const Args& args);  // KOPA2:SLCJFP_FAC, for the register invoice in the FACJ buffer
+void FrmVGSDCDJ_(const Args& args);  // KOPA2:FRMVGSDCDJ
+void BrwVGSDCDJ_(const Args& args);  // KOPA2:BRWVGSDCDJ
 
 void FrmCDJ_(const Args& args);     // KOPA2:FRMCDJ
 void BrwCDJ_(const Args& args);     // KOPA2:BRWCDJ
