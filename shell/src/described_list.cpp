@@ -10,11 +10,13 @@ namespace kopa2 {
 using namespace kopa;
 
 void DescribedList::SetQueueRecord() {
-  KeyPrimes primes;
-  if (Access(description_.table).table().fieldIndex("COMPANIA") >= 0)
-    primes.push_back({description_.table + ":COMPANIA", glo::CIAUSR().snapshot()});
-  for (const auto& [target, source] : description_.keyFrom) primes.push_back({target, field(source)});
-  FetchDescriptionRow(description_.table, description_.key, primes);
+  for (const Description& d : descriptions_) {
+    KeyPrimes primes;
+    if (Access(d.table).table().fieldIndex("COMPANIA") >= 0)
+      primes.push_back({d.table + ":COMPANIA", glo::CIAUSR().snapshot()});
+    for (const auto& [target, source] : d.keyFrom) primes.push_back({target, field(source)});
+    FetchDescriptionRow(d.table, d.key, primes);
+  }
   BrowseClass::SetQueueRecord();
 }
 

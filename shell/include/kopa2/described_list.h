@@ -1,5 +1,5 @@
 #pragma once
-// A list whose rows show a description read from another table: before each row is built, that
+// A list whose rows show descriptions read from other tables: before each row is built, each such
 // table's buffer is cleared, its key primed from the row's fields (and the user's company, where
 // the table has a company) and the row read by the key; a missing row leaves it blank.
 #include <kopa/cl/browse.h>
@@ -19,11 +19,12 @@ struct Description {
 
 class DescribedList : public kopa::BrowseClass {
 public:
-  explicit DescribedList(Description description) : description_(std::move(description)) {}
+  explicit DescribedList(Description description) : descriptions_{std::move(description)} {}
+  explicit DescribedList(std::vector<Description> descriptions) : descriptions_(std::move(descriptions)) {}
   void SetQueueRecord() override;
 
 private:
-  Description description_;
+  std::vector<Description> descriptions_;
 };
 
 }  // namespace kopa2

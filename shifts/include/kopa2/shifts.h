@@ -11,6 +11,13 @@ void FrmTUJ_(const Args& args);  // KOPA2:FRMTUJ
 void BrwTUJ_(const Args& args);  // KOPA2:BRWTUJ
 void FrmUSJ_(const Args& args);  // KOPA2:FRMUSJ
 void BrwUSJ_(const Args& args);  // KOPA2:BRWUSJ
+// The lists and forms of the register in the CDJ buffer.
+void FrmTCJ_(const Args& args);     // KOPA2:FRMTCJ
+void BrwTCJ_(const Args& args);     // KOPA2:BRWTCJ
+void BrwTCJCDJ_(const Args& args);  // KOPA2:BRWTCJCDJ
+void FrmUTJ_(const Args& args);     // KOPA2:FRMUTJ
+void FrmUTJCDJ_(const Args& args);  // KOPA2:FRMUTJCDJ
+void BrwUTJ_(const Args& args);     // KOPA2:BRWUTJ
 
 void registerShiftProcedures();
 

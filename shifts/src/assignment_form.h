@@ -1,0 +1,22 @@
+#pragma once
+// The frame of the three forms of a cashier's assignment to a register shift: a new assignment
+// starts as a plain user ("U") in the active state ("A").
+#include <kopa2/procedure_window.h>
+
+#include <string>
+
+namespace kopa2 {
+
+class AssignmentForm : public FormWindow {
+public:
+  AssignmentForm(std::string name, std::string windowId) : FormWindow(std::move(name), std::move(windowId), "UTJ") {}
+
+  int PrimeFields() override;
+};
+
+// The cashier lookup of an assignment: the code in UTJ:USUARIO, the picker the form's `list`.
+CodeLookup CashierLookup(std::string entry, std::string button, int list);
+// The cashier named in UTJ:USUARIO, read into the USJ buffer (cleared when it names none).
+void FetchAssignedCashier();
+
+}  // namespace kopa2
