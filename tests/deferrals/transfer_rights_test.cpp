@@ -2,6 +2,8 @@
 // every one of its buttons and entries, in window order, so that no control escapes them.
 #include "transfer_rows.h"
 
+#include <rights_definition.h>
+
 #include <kopa/rt/event.h>
 #include <kopa/waq55.h>
 
@@ -10,32 +12,19 @@
 namespace {
 
 using namespace kopa;
+using namespace kopa2::testing;
 
-using Names = std::vector<std::string>;
-
-class TransferRightsTest : public kopa2::testing::TransferTest, public ::testing::WithParamInterface<std::string> {
-protected:
-  Names buttonsAndEntries() {
-    Names names;
-    for (const auto& c : top().controls())
-      if (c->kind() == ControlKind::Button || c->kind() == ControlKind::Entry) names.push_back(upper(c->name()));
-    return names;
-  }
-};
+class TransferRightsTest : public TransferTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TransferRightsTest, TheRightsDefinitionListsEveryButtonAndEntryInWindowOrder) {
   const std::string& procedure = GetParam();
   addMovement({});
   ui->answer(ButtonYes);
   open(procedure, procedure == "KOPA2:FRMMVTR" ? InsertRequest : 0, movementInBuffer("M1"), {"M1"});
-  Names expected = buttonsAndEntries();
+  std::vector<std::string> expected = buttonsAndEntries(top());
   ui->key(AltF12);
   ASSERT_EQ(top().procedure, "WAQ045");
-  auto call = waq55::lastWaq045();
-  ASSERT_TRUE(call);
-  Names named;
-  for (const auto& c : call->controls) named.push_back(upper(c.NOMBRECONTROL));
-  EXPECT_EQ(named, expected);
+  EXPECT_EQ(namedToRightsDefinition(), expected);
   ui->press("?Close");
 }
 
