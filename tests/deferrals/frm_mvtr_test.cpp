@@ -97,7 +97,9 @@ TEST_F(FrmMVTRTest, EachSideBindsTheDimensionsItsOwnTransactionRequiresAndTheChe
   EXPECT_TRUE(usable("?GROUP2"));
   EXPECT_EQ(boundSlots(""), (Texts{"AREA", "CCOSTO"}));
   EXPECT_EQ(boundSlots("T"), (Texts{"CCOSTO", "DPTO"}));
+  EXPECT_TRUE(usable("?MVTR:CCOSTO:PROMPT"));
   EXPECT_FALSE(usable("?MVTR:DPTO"));
+  EXPECT_FALSE(usable("?MVTR:DPTO:PROMPT"));
   EXPECT_FALSE(usable("?BDPTO"));
   EXPECT_FALSE(required("?MVTR:DPTO"));
   EXPECT_EQ(top().focus(), top().number("?MVTR:CCOSTO"));
@@ -108,6 +110,7 @@ TEST_F(FrmMVTRTest, AnOriginTransactionWithoutRequirementsDisablesTheWholeOrigin
   require("TD", {"Ccosto"});
   openForm(InsertRequest);
   EXPECT_FALSE(usable("?GROUP1"));
+  EXPECT_FALSE(usable("?MVTR:CCOSTO"));
   EXPECT_TRUE(usable("?GROUP2"));
   EXPECT_EQ(boundSlots("T"), (Texts{"CCOSTO"}));
   ui->type("?MVTR:CCOSTOT", "101");
