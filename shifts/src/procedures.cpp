@@ -17,6 +17,11 @@ void registerShiftProcedures() {
   kopa::registerProcedure({"KOPA2:FRMUTJ", "Kopa2:FrmUTJ", "Registra Usuario por Turno", group, FrmUTJ_});
   kopa::registerProcedure({"KOPA2:FRMUTJCDJ", "Kopa2:FrmUTJCDJ", "Cajeros por Turno", group, FrmUTJCDJ_});
   kopa::registerProcedure({"KOPA2:BRWUTJ", "Kopa2:BrwUTJ", "Cajeros por Turno de la Caja", group, BrwUTJ_});
+  // The cashier side and the shift side.
+  kopa::registerProcedure({"KOPA2:BRWUSJUTJ", "Kopa2:BrwUSJUTJ", "Cajeros", group, BrwUSJUTJ_});
+  kopa::registerProcedure({"KOPA2:FRMUTJTCJ", "Kopa2:FrmUTJTCJ", "Cajeros por Turno", group, FrmUTJTCJ_});
+  kopa::registerProcedure({"KOPA2:BRWTUJTCJ", "Kopa2:BrwTUJTCJ", "Turnos", group, BrwTUJTCJ_});
+  kopa::registerProcedure({"KOPA2:FRMTCJTUJ", "Kopa2:FrmTCJTUJ", "Registro Turnos por Caja", group, FrmTCJTUJ_});
 }
 
 }  // namespace kopa2

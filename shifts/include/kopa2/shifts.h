@@ -18,6 +18,11 @@ void BrwTCJCDJ_(const Args& args);  // KOPA2:BRWTCJCDJ
 void FrmUTJ_(const Args& args);     // KOPA2:FRMUTJ
 void FrmUTJCDJ_(const Args& args);  // KOPA2:FRMUTJCDJ
 void BrwUTJ_(const Args& args);     // KOPA2:BRWUTJ
+// The cashier side and the shift side.
+void BrwUSJUTJ_(const Args& args);  // KOPA2:BRWUSJUTJ
+void FrmUTJTCJ_(const Args& args);  // KOPA2:FRMUTJTCJ
+void BrwTUJTCJ_(const Args& args);  // KOPA2:BRWTUJTCJ
+void FrmTCJTUJ_(const Args& args);  // KOPA2:FRMTCJTUJ
 
 void registerShiftProcedures();
 
