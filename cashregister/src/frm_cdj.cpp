@@ -1,6 +1,8 @@
 // Kopa2:FrmCDJ: the form on one cash register: its billing centre, currency, products and price
 // lists, control amounts, inventory transactions, invoice document types, what it asks the
 // cashier for, health payments with the collector, and its analytic dimensions.
+#include "frm_cdj_dimensions.h"
+#include "frm_cdj_lookups.h"
 #include "frm_cdj_rules.h"
 
 #include <kopa2/cashregister.h>
@@ -19,8 +21,9 @@ constexpr int RefreshTimeField = 23;
 
 class FrmCDJ : public FormWindow {
 public:
-  FrmCDJ() : FormWindow("Kopa2:FrmCDJ", "KOPA2045", "CDJ") {
-    tables = {{"BDG", true}, {"LIP", true}, {"MND", true}, {"CFTP", false}, {"CFTS", false}, {"CDJ", false}};
+  FrmCDJ() : FormWindow("Kopa2:FrmCDJ", "KOPA2045", "CDJ"), dimensions_(*this, cdj::RegisterDimensions()) {
+    tables = {{"BDG", true}, {"LIP", true}, {"MND", true}, {"CFTP", false}, {"CFTS", false},
+              {"CDJ", false}};
     historyFields = {
         {"?CDJ:CAJA", 1},           {"?CDJ:CDJMAYOR", 4},       {"?CDJ:DESCRIPCION", 2},   {"?CDJ:CLASE_FAC", 5},
         {"?CDJ:IDCCJ", 3},          {"?CDJ:TABLA", 6},          {"?CDJ:MONEDA", 15},       {"?CDJ:INDCTLTURNO", 56},
@@ -44,6 +47,8 @@ public:
                       "?CDJ:AREA",       "?Button5",         "?CDJ:SECCION",     "?Button11",       "?CDJ:SUCURSAL",
                       "?Button12",       "?CDJ:CPTCOP",      "?CallLookup:10",   "?CDJ:RECAUDADOR", "?CallLookup:11",
                       "?OK",             "?Cancel",          "?Help"};
+    procedures = cdj::RegisterLookupLists();
+    lookups = cdj::RegisterLookups();
   }
 
   int Init() override {
@@ -79,11 +84,20 @@ public:
 
   int TakeAccepted() override {
     int c = accepted();
+    cdj::PrimeLookupContext(*this, c);
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
+    if (dimensions_.owns(c)) return dimensions_.TakeAccepted(c);
     if (cdj::DrivesRegisterRules(*this, c)) cdj::ApplyRegisterRules(*this);
     if (c == ctl("?CDJ:TIMER")) return CheckRefreshTime();
     return rc;
+  }
+
+protected:
+  // LoadCompanyDimensions: the slots start unbound, whatever the company defines.
+  void openingSteps() override {
+    dimensions_.unbindAll();
+    dimensions_.refresh();
   }
 
 private:
@@ -94,6 +108,8 @@ private:
     win().select(ctl("?CDJ:TIMER"));
     return StepStop;
   }
+
+  ReferenceDimensions dimensions_;
 };
 
 }  // namespace

@@ -29,6 +29,10 @@ void reportStatementFailure(const std::string& statement, StatementFailure how) 
       setClipboard(clip(statement));
       message(clip(statement), "KOPA2", MessageIcon::Exclamation);
       break;
+    case StatementFailure::StopWithStatement:
+      setClipboard(clip(statement));
+      STOP(std::to_string(ERRORCODE()) + " " + FILEERRORMSG() + " " + clip(statement));
+      break;
   }
 }
 

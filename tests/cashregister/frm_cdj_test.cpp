@@ -16,6 +16,10 @@ constexpr int ProductsTab = 2, HealthTab = 7;
 
 class FrmCDJTest : public ProcedureTest {
 protected:
+  void SetUp() override {
+    ProcedureTest::SetUp();
+    addLookedUpRows();
+  }
   // Shown by the form's rules, whichever tab is in front.
   bool shown(const std::string& name) { return !control(name).hidden; }
   void onTab(int tab) { ui->tab("?CURRENTTAB", tab); }
@@ -189,8 +193,12 @@ TEST_F(FrmCDJTest, AChangedRegisterKeepsTheFieldsNoWindowShows) {
 TEST_F(FrmCDJTest, ANewRegisterIsNotWrittenWithoutItsRequiredEntries) {
   open("KOPA2:FRMCDJ", InsertRequest);
   ui->type("?CDJ:CAJA", "c9");
+  // The required currency is looked up in its list, which is left without a pick.
   ui->press("?OK");
-  EXPECT_FALSE(closed());
+  ASSERT_EQ(top().procedure, "Kopa1:BrwMND");
+  ui->press("?Close");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmCDJ");
+  EXPECT_EQ(top().focus(), top().number("?CDJ:MONEDA"));
   EXPECT_TRUE(rows("SELECT CAJA FROM CDJ").empty());
   ui->press("?Cancel");
   ASSERT_TRUE(closed());

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kopa2::testing {
 
@@ -28,6 +30,7 @@ struct RegisterRow {
   std::string collections = "0";
   std::string collector = "";
   double maximum = 0, minimum = 0, refunds = 0, fixedFund = 0;
+  std::vector<std::pair<std::string, std::string>> more;  // further fields ({"CDJ:CCOSTO", "C10"})
 };
 
 inline void addRegister(const RegisterRow& r) {
@@ -53,7 +56,17 @@ inline void addRegister(const RegisterRow& r) {
   field("CDJ:MONT_REM") = r.refunds;
   field("CDJ:MONT_FOFI") = r.fixedFund;
   field("CDJ:TIMER") = 4;
+  for (const auto& [name, value] : r.more) field(name) = value;
   ASSERT_TRUE(kopa::Access("CDJ").TryInsert()) << kopa::FILEERRORMSG();
+}
+
+// The rows the default register's codes name: its currency, warehouse and the transactions of
+// the user's company.
+inline void addLookedUpRows() {
+  addRow("MND", {{"MND:CODIGO", "COP"}, {"MND:DESCRIPCION", "Pesos"}});
+  addRow("BDG", {{"BDG:CODIGO", "B1"}, {"BDG:DESCRIPCION", "Principal"}});
+  addRow("TRA", {{"TRA:COMPANIA", "01"}, {"TRA:CODIGO", "SA"}, {"TRA:DESCRIPCION", "Salida"}});
+  addRow("TRA", {{"TRA:COMPANIA", "01"}, {"TRA:CODIGO", "EN"}, {"TRA:DESCRIPCION", "Entrada"}});
 }
 
 // The register read into the procedure thread's CDJ buffer.

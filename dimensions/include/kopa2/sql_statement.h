@@ -15,6 +15,8 @@ enum class StatementFailure {
   Stop,                 // the stop prompt with the data layer's message
   StopWithCode,         // the stop prompt: the error code, a blank and the data layer's message
   MessageAndStatement,  // the data layer's message; then the statement, put on the clipboard too
+  StopWithStatement,    // the stop prompt: the error code, the data layer's message and the statement,
+                        // which is put on the clipboard first
 };
 
 // Sets `statement` (trailing blanks removed) as the SQL statement of `table`. False when the data
