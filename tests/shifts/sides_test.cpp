@@ -111,6 +111,22 @@ TEST_F(SidesTest, LeavingTheRegisterShiftPickerChangesNothing) {
   EXPECT_EQ(rows("SELECT CAJA, TURNO FROM UTJ"), (std::vector<Texts>{{"C1", "M"}}));
 }
 
+TEST_F(SidesTest, PickingAShiftNoRegisterWorksPicksNoRegisterShift) {
+  kopa2::testing::addShift("N", "Noche");
+  open("KOPA2:BRWUSJUTJ");
+  ui->press("?Insert");
+  ui->press("?CallLookup:2");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTUJTCJ");
+  ui->row("?Browse:1", 1);
+  ui->row("?Browse:1", 2);
+  EXPECT_TRUE(lower(3).empty());
+  ui->press("?Select:2");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmUTJTCJ");
+  EXPECT_EQ(control("?UTJ:CAJA").text, "");
+  EXPECT_EQ(control("?UTJ:TURNO").text, "");
+  ui->press("?Cancel");
+}
+
 TEST_F(SidesTest, TheShiftsListShowsTheRegistersOfTheHighlightedShift) {
   kopa2::testing::addRegisterShift("C9", "T");
   open("KOPA2:BRWTUJTCJ");
