@@ -17,6 +17,11 @@ void registerCashRegisterProcedures() {
   kopa::registerProcedure({"KOPA2:SLCFCTA", "Kopa2:SlcFCTA", "Anexos a Facturas", group, SlcFCTA_});
   kopa::registerProcedure({"KOPA2:WINSLCFCTPEND", "Kopa2:WinSlcFCTPend", "Consulta de Facturación Pendiente", group,
                            WinSlcFCTPend_});
+  // Cash concepts and their references.
+  kopa::registerProcedure({"KOPA2:FRMCPJ", "Kopa2:FrmCPJ", "Registro de Conceptos de Caja", group, FrmCPJ_});
+  kopa::registerProcedure({"KOPA2:BRWCPJ", "Kopa2:BrwCPJ", "Conceptos de Caja", group, BrwCPJ_});
+  kopa::registerProcedure(
+      {"KOPA2:FRMCPJR", "Kopa2:FrmCPJR", "Registro Referencias Conceptos de Caja", group, FrmCPJR_});
   // The lists of the register in the CDJ buffer.
   kopa::registerProcedure(
       {"KOPA2:FRMCDHCDJ", "Kopa2:FrmCDHCDJ", "Días NO Hábiles por Caja", group, FrmCDHCDJ_});

@@ -17,7 +17,7 @@ ReferenceForm::ReferenceForm(std::string name, std::string windowId, std::string
 }
 
 int ReferenceForm::PrimeFields() {
-  field(dimensionField_) = "Ccosto";
+  if (!newRowDimension.empty()) field(dimensionField_) = newRowDimension;
   return FormWindow::PrimeFields();
 }
 

@@ -19,6 +19,10 @@ void FrmFCTA_(const Args& args);  // KOPA2:FRMFCTA
 void BrwFCTA_(const Args& args);  // KOPA2:BRWFCTA
 void SlcFCTA_(const Args& args);  // KOPA2:SLCFCTA
 void WinSlcFCTPend_(const Args& args);  // KOPA2:WINSLCFCTPEND, argument: the third party
+// Cash concepts and their references.
+void FrmCPJ_(const Args& args);   // KOPA2:FRMCPJ
+void BrwCPJ_(const Args& args);   // KOPA2:BRWCPJ
+void FrmCPJR_(const Args& args);  // KOPA2:FRMCPJR
 // The lists of the register in the CDJ buffer.
 void FrmCDHCDJ_(const Args& args);  // KOPA2:FRMCDHCDJ
 void BrwCDHCDJ_(const Args& args);  // KOPA2:BRWCDHCDJ

@@ -73,6 +73,7 @@ const Catalog& Catalog::instance() {
     declareCashRegisterTables(c);
     declareCashRegisterLookupTables(c);
     declareCashRegisterRecordTables(c);
+    declareCashConceptTables(c);
     declareRegisterListTables(c);
     declareSecurityTables(c);
     declareUtilityTables(c);

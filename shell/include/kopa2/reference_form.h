@@ -1,8 +1,8 @@
 #pragma once
 // The form on one reference row of a concept (a dimension the concept's movements are analysed
-// by): the dimension's name, "Ccosto" in a new row, looked up among the reference dimensions of
-// the user's company, with the company's dimension list as its picker (Run number 1). The list
-// the form is opened from has set the concept of a new row.
+// by): the dimension's name, "Ccosto" in a new row unless the form gives another, looked up
+// among the reference dimensions of the user's company, with the company's dimension list as its
+// picker (Run number 1). The list the form is opened from has set the concept of a new row.
 #include <kopa2/procedure_window.h>
 
 #include <string>
@@ -16,6 +16,10 @@ public:
   ReferenceForm(std::string name, std::string windowId, std::string primaryTable, std::string dimensionField);
 
   int PrimeFields() override;
+
+protected:
+  // The dimension a new row starts with; blank: none.
+  std::string newRowDimension = "Ccosto";
 
 private:
   std::string dimensionField_;

@@ -11,6 +11,7 @@ void declareLookupTables(Catalog& catalog);        // lookups.cpp: tables of the
 void declareCashRegisterTables(Catalog& catalog);  // cashregister.cpp
 void declareCashRegisterLookupTables(Catalog& catalog);  // cashregister_lookups.cpp
 void declareCashRegisterRecordTables(Catalog& catalog);  // cash_registers.cpp
+void declareCashConceptTables(Catalog& catalog);   // cash_concepts.cpp
 void declareRegisterListTables(Catalog& catalog);  // register_lists.cpp: after the registers
 void declareSecurityTables(Catalog& catalog);      // security.cpp: the security module's tables
 void declareUtilityTables(Catalog& catalog);       // utility.cpp: the utility module's tables
