@@ -267,6 +267,19 @@ TEST_F(JFPTest, TheSelectionListLeavesThePickedFormAndItsPaymentFormInTheBuffers
   EXPECT_EQ(bufferField("FPF:NTZ"), "CR");
 }
 
+TEST_F(JFPTest, TheRegistersListPicksOnlyWhenCalledToSelect) {
+  add({.form = "EF"});
+  add({.form = "TC"});
+  open("KOPA2:BRWJFP", SelectRequest, registerInHand("C1"));
+  EXPECT_FALSE(control("?Select").hidden);
+  ui->row("?BROWSE:1", 2);
+  ui->press("?Select");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(response(), CompletedResponse);
+  EXPECT_EQ(bufferField("JFP:FORMAPAGO"), "TC");
+  EXPECT_EQ(bufferField("FPF:DESCRIPCION"), "Tarjeta");
+}
+
 TEST_F(JFPTest, TheInvoiceListOffersFormsTiedToTheInvoicesTypeAndFormsTiedToNone) {
   addPaymentForm("F1", "F");
   addPaymentForm("F2", "F");
