@@ -33,6 +33,15 @@ public:
     return rc;
   }
 
+  int TakeWindowEvent() override {
+    int rc = FormWindow::TakeWindowEvent();
+    // The history key recalls the last cashier's credential into the record: the entry follows.
+    const Event& e = event();
+    if (e.kind == EventKind::AlertKey && e.keycode == HISTORYKEY && win().focus() == ctl("?USJ:IDPASSWORD"))
+      showCredential();
+    return rc;
+  }
+
 protected:
   void openingSteps() override { showCredential(); }
 

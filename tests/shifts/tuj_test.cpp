@@ -1,6 +1,9 @@
 // Shifts end to end: the list with its form, the times of day and the picker use.
 #include "shift_rows.h"
 
+#include <kopa/procedures.h>
+#include <kopa/rt/event.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,28 @@ TEST_F(TUJTest, TheFormRefusesToSaveWithoutACodeOrAName) {
     ui->waitFinished();
     EXPECT_TRUE(rows("SELECT TURNO FROM TUJ").empty());
   }
+}
+
+TEST_F(TUJTest, HistoryKeyRecallsEachEntryFromItsOwnField) {
+  // Two inserts one after the other on one thread: the second form recalls what the first wrote.
+  ui->start([] {
+    for (int i = 0; i < 2; ++i) {
+      GLOBALREQUEST() = InsertRequest;
+      callProcedure("KOPA2:FRMTUJ");
+    }
+  });
+  ui->type("?TUJ:TURNO", "N");
+  ui->type("?TUJ:DESCRIPCION", "Noche");
+  ui->type("?TUJ:HORA_INI_TIME", "22:00");
+  ui->type("?TUJ:HORA_FIN_TIME", "06:00");
+  ui->press("?OK");
+  ASSERT_FALSE(closed());
+  for (auto [entry, recalled] : {std::pair{"?TUJ:DESCRIPCION", "Noche"}, std::pair{"?TUJ:HORA_INI_TIME", "22:00"},
+                                 std::pair{"?TUJ:HORA_FIN_TIME", "06:00"}}) {
+    ui->key(CtrlQuote, entry);
+    EXPECT_EQ(control(entry).text, recalled) << entry;
+  }
+  ui->press("?Cancel");
 }
 
 TEST_F(TUJTest, AsAPickerSelectLeavesTheChosenShiftInTheBuffer) {

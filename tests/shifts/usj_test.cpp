@@ -2,7 +2,9 @@
 // with its protected password.
 #include "shift_rows.h"
 
+#include <kopa/procedures.h>
 #include <kopa/rt/display.h>
+#include <kopa/rt/event.h>
 #include <kopa/waq55.h>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,29 @@ TEST_F(USJTest, ATypedPasswordIsStoredProtectedAndNeverShown) {
   ui->type("?USJ:NOMBRE", "Maria G.");
   ui->press("?OK");
   EXPECT_EQ(storedCredential("MGOMEZ"), stored);
+}
+
+TEST_F(USJTest, TheHistoryKeyRecallsTheLastCredentialWithoutShowingIt) {
+  ui->start([] {
+    for (int i = 0; i < 2; ++i) {
+      GLOBALREQUEST() = InsertRequest;
+      callProcedure("KOPA2:FRMUSJ");
+    }
+  });
+  for (auto [entry, text] : {std::pair{"?USJ:USUARIO", "U1"}, std::pair{"?USJ:IDPASSWORD", "CLAVE"},
+                             std::pair{"?USJ:NOMBRE", "UNO"}, std::pair{"?USJ:GRUPO", "G"}})
+    ui->type(entry, text);
+  ui->press("?OK");
+  ASSERT_FALSE(closed());
+  EXPECT_EQ(control("?USJ:IDPASSWORD").text, "");
+  ui->key(CtrlQuote, "?USJ:IDPASSWORD");
+  EXPECT_FALSE(control("?USJ:IDPASSWORD").text.empty());
+  EXPECT_EQ(storedCredential("U1").find(control("?USJ:IDPASSWORD").text), std::string::npos);
+  for (auto [entry, text] : {std::pair{"?USJ:USUARIO", "U2"}, std::pair{"?USJ:NOMBRE", "DOS"}, std::pair{"?USJ:GRUPO", "G"}})
+    ui->type(entry, text);
+  ui->press("?OK");
+  ui->waitFinished();
+  EXPECT_EQ(storedCredential("U2"), storedCredential("U1"));
 }
 
 TEST_F(USJTest, TheFormRefusesToSaveWhileARequiredEntryIsBlank) {
