@@ -5,6 +5,7 @@
 
 #include <kopa/data/database.h>
 #include <kopa/rt/display.h>
+#include <kopa/waq55.h>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,16 @@ TEST_F(FrmCPJReferencesTest, WithoutDefaultsOkSavesEveryDefaultValueBlank) {
     EXPECT_EQ(storedDefaults(), Texts(9));
     EXPECT_EQ(rows("SELECT INDICEDEFAULT FROM CPJ")[0][0], "0");
   }
+}
+
+TEST_F(FrmCPJReferencesTest, ASlotTheRightsDisabledStaysDisabledWhenItsDimensionBindsIt) {
+  waq55::setControlAnswer("", "Kopa2:FrmCPJ", "?CPJ:CCOSTO", "1D");
+  waq55::setControlAnswer("", "Kopa2:FrmCPJ", "?Button7", "1D");
+  openConcept({.references = "1", .defaults = "1"}, {"Ccosto", "Proyecto"});
+  EXPECT_TRUE(control("?CPJ:CCOSTO").disabled);
+  EXPECT_TRUE(control("?Button7").disabled);
+  EXPECT_FALSE(control("?CPJ:PROYECTO").disabled);
+  ui->press("?Cancel");
 }
 
 TEST_F(FrmCPJReferencesTest, ACodeWithAnApostropheStillReadsItsReferences) {

@@ -258,6 +258,26 @@ TEST_F(FrmCPJPolicyTest, WhileOpenThePolicyTableIsTheCashConceptsAndAfterwardsBl
   EXPECT_EQ(clip(glo::CUPCTABLA().get()), "");
 }
 
+TEST_F(FrmCPJPolicyTest, ARefusedFormLeavesThePolicyTableOfAnotherWindow) {
+  glo::CUPCTABLA().set("IPF");
+  grant("Kopa2:FrmCPJ", false, false, false, false);
+  open("KOPA2:FRMCPJ", InsertRequest, [] { buffer("CPJ").clear(); });
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(glo::CUPCTABLA().get(), "IPF");
+}
+
+TEST_F(FrmCPJPolicyTest, ThePolicyButtonListsTheCashConceptPoliciesWhateverAnotherWindowSetMeanwhile) {
+  openStored({.policy = "J1"});
+  glo::CUPCTABLA().set("");  // as the financial-concept form leaves it when it closes
+  ui->press("?CallLookup:2");
+  ASSERT_EQ(top().procedure, "KopaC:BrwCUPC");
+  EXPECT_EQ(listedPolicies(), (Texts{"J1", "J2"}));
+  ui->close();
+  ASSERT_EQ(top().procedure, "Kopa2:FrmCPJ");
+  EXPECT_EQ(text("?CPJ:POLCONTABLE"), "J1");
+  ui->press("?Cancel");
+}
+
 TEST_F(FrmCPJPolicyTest, APolicyOfTheCompanyIsAcceptedWhateverItsTableAndThePickerListsTheCashConceptOnes) {
   openStored({});
   ui->type("?CPJ:POLCONTABLE", "F1");
