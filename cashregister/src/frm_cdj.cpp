@@ -22,7 +22,7 @@ constexpr int RefreshTimeField = 23;
 class FrmCDJ : public FormWindow {
 public:
   FrmCDJ() : FormWindow("Kopa2:FrmCDJ", "KOPA2045", "CDJ"), dimensions_(*this, cdj::RegisterDimensions()) {
-    tables = {{"BDG", true}, {"LIP", true}, {"MND", true}, {"CFTP", false}, {"CFTS", false},
+    tables = {{"BDG", true}, {"CPJ", true}, {"LIP", true}, {"MND", true}, {"CFTP", false}, {"CFTS", false},
               {"CDJ", false}};
     historyFields = {
         {"?CDJ:CAJA", 1},           {"?CDJ:CDJMAYOR", 4},       {"?CDJ:DESCRIPCION", 2},   {"?CDJ:CLASE_FAC", 5},

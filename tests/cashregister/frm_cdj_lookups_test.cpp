@@ -16,7 +16,7 @@ namespace {
 using namespace kopa;
 using namespace kopa2::testing;
 
-constexpr int GeneralTab = 1, ProductsTab = 2, TransactionsTab = 4, ReferencesTab = 5, HealthTab = 7;
+constexpr int GeneralTab = 1, ProductsTab = 2, AmountsTab = 3, TransactionsTab = 4, ReferencesTab = 5, HealthTab = 7;
 
 // A register that shows every code entry: a fixed sales list and the collections interface.
 RegisterRow everyCode() {
@@ -35,7 +35,11 @@ protected:
     addRow("CFTP", {{"CFTP:CLASE", "P"}, {"CFTP:CODIGO", "FP"}, {"CFTP:DESCRIPCION", "De pagos"}});
     addRow("CFTS", {{"CFTS:CLASE", "C"}, {"CFTS:CODIGO", "CO"}, {"CFTS:DESCRIPCION", "Contado"}});
     addThirdParty("900", "Recaudos SA", "");
+    addRow("CPJ", {{"CPJ:CPTCDJ", "ANTICIPO"}, {"CPJ:DESCRIPCION", "Anticipo"}});
+    addRow("CPJ", {{"CPJ:CPTCDJ", LongConcept}, {"CPJ:DESCRIPCION", "Zeta"}});
   }
+  // A concept code stored by another module, longer than the register's concept fields.
+  static constexpr const char* LongConcept = "ZZ_CONCEPTO_DEMASIADO_LARGO";
   void openRegister(const RegisterRow& r, int request = ChangeRequest) {
     addRegister(r);
     open("KOPA2:FRMCDJ", request, registerInBuffer(r.code));
@@ -76,7 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{TransactionsTab, "?CDJ:TRANSE", "EN", "XX", "Kopa1:BrwTRA", "EN"},
                       CodeCase{TransactionsTab, "?CDJ:TIPOFCT", "FV", "FP", "KopaC:BrwCFTP", "FV"},
                       CodeCase{TransactionsTab, "?CDJ:SUBTIPOFCT", "CO", "XX", "KopaC:BrwCFTS", "CO"},
+                      CodeCase{AmountsTab, "?CDJ:CPTFOFI", "ANTICIPO", "XX", "Kopa2:BrwCPJ", "ANTICIPO"},
+                      CodeCase{HealthTab, "?CDJ:CPTCOP", "ANTICIPO", "XX", "Kopa2:BrwCPJ", "ANTICIPO"},
                       CodeCase{HealthTab, "?CDJ:RECAUDADOR", "900", "901", "Kopa1:SlcPRO", "900"}));
+
+TEST_F(FrmCDJLookupTest, AConceptCodeLongerThanTheRegistersFieldIsRefusedInsteadOfStoredCut) {
+  openRegister(everyCode());
+  onTab(AmountsTab);
+  ui->type("?CDJ:CPTFOFI", "ANTICIPO");
+  ui->press("?CallLookup:9");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwCPJ");
+  ui->row("?Browse:1", 2);
+  ASSERT_EQ(highlighted(control("?Browse:1")), "ZZ_CONCEPTO_DEMA");  // the list shows 16 characters
+  ui->press("?Select");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmCDJ");
+  EXPECT_EQ(ui->lastMessage(), std::string("El código ") + LongConcept + " tiene más de 16 caracteres y no cabe en este campo");
+  EXPECT_EQ(text("?CDJ:CPTFOFI"), "ANTICIPO");
+}
 
 TEST_F(FrmCDJLookupTest, APriceListIsLookedUpAmongTheListsOfTheRegistersWarehouse) {
   glo::BODEGA().set("B2");
