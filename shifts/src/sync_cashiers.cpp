@@ -24,8 +24,8 @@ void fillCashier(Record& cashier, const waq55::UserEntry& user) {
 
 void SyncCashiersFromSecurity(ProcedureWindow& window) {
   waq55::OQWAQSEG();
-  // A copy at once: the list is one per process, and another cashier list may refill it.
-  const std::vector<waq55::UserEntry> users = waq55::QWAQSEG();
+  // A copy taken whole: the list is one per process, and another cashier list may refill it.
+  const std::vector<waq55::UserEntry> users = waq55::QWAQSEGCopy();
   if (users.empty()) return;
   Record& cashier = buffer("USJ");
   const size_t count = users.size();

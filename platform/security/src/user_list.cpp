@@ -28,6 +28,9 @@ std::string part(const std::string& entry, size_t from, size_t width) {
   return clip(cutText(std::string_view(entry).substr(begin), width));
 }
 
+// The queue is one per process, like the other WAQ: globals: it is replaced and copied whole.
+std::mutex userListLock;
+
 constexpr size_t kCode = UserEntry::kCodeWidth, kCredential = UserEntry::kCredentialWidth,
                  kName = UserEntry::kNameWidth, kGroup = UserEntry::kGroupWidth;
 
@@ -59,10 +62,13 @@ void OQWAQSEG() {
                        padded(row["WAQU:GRUPO"].clipped(), kGroup)});
     }
   }
-  // The queue is one per process, like the other WAQ: globals; it is replaced whole.
-  static std::mutex m;
-  std::lock_guard lock(m);
+  std::lock_guard lock(userListLock);
   QWAQSEG() = std::move(users);
+}
+
+std::vector<UserEntry> QWAQSEGCopy() {
+  std::lock_guard lock(userListLock);
+  return QWAQSEG();
 }
 
 }  // namespace kopa::waq55

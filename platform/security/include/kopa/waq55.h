@@ -60,6 +60,8 @@ struct UserEntry {
 };
 void OQWAQSEG();
 std::vector<UserEntry>& QWAQSEG();
+// The list as one whole, for a caller on a thread where another may refill it meanwhile.
+std::vector<UserEntry> QWAQSEGCopy();
 
 // Administration and sign-on. The administration calls throw SecurityError when refused.
 std::string protect(const std::string& password);  // Argon2id, libsodium's string form
