@@ -1,4 +1,5 @@
 #include "assignment_form.h"
+#include "shift_descriptions.h"
 
 #include <kopa2/description_row.h>
 
@@ -10,6 +11,22 @@ int AssignmentForm::PrimeFields() {
   field("UTJ:TIPO_USR") = "U";
   field("UTJ:ESTADO") = "A";
   return FormWindow::PrimeFields();
+}
+
+std::vector<CodeLookup> RegisterShiftLookups(std::function<void(ProcedureWindow&)> leftUnpicked) {
+  CodeLookup registerShift{.field = "UTJ:TURNO",
+                           .table = "TCJ",
+                           .key = "TCJ:TCJLLAVE",
+                           .code = "TCJ:TURNO",
+                           .primes = {{"TCJ:CAJA", "UTJ:CAJA"}},
+                           .list = 1,
+                           .followUp = TakeRegisterFromShift};
+  CodeLookup typed = registerShift;
+  typed.entry = "?UTJ:TURNO";
+  CodeLookup button = registerShift;
+  button.button = "?CallLookup:2";
+  button.cancelled = std::move(leftUnpicked);
+  return {typed, button};
 }
 
 CodeLookup CashierLookup(std::string entry, std::string button, int list) {

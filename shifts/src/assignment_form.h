@@ -3,7 +3,9 @@
 // starts as a plain user ("U") in the active state ("A").
 #include <kopa2/procedure_window.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace kopa2 {
 
@@ -16,6 +18,11 @@ public:
 
 // The cashier lookup of an assignment: the code in UTJ:USUARIO, the picker the form's `list`.
 CodeLookup CashierLookup(std::string entry, std::string button, int list);
+// The register-shift lookups of an assignment (the entry ?UTJ:TURNO and its "..." button
+// ?CallLookup:2, the picker the form's list 1): the shift is always one of the assignment's own
+// register, and taking the register from it keeps the assignment where it is. `leftUnpicked`
+// runs when the button's picker is left without a pick.
+std::vector<CodeLookup> RegisterShiftLookups(std::function<void(ProcedureWindow&)> leftUnpicked);
 // The cashier named in UTJ:USUARIO, read into the USJ buffer (cleared when it names none).
 void FetchAssignedCashier();
 
