@@ -294,6 +294,22 @@ TEST_F(FrmCDJDimensionTest, TheDimensionPickersOpenForSelectionWhateverTheFormsR
   EXPECT_EQ(text("?LOC:DSCSUCURSAL"), "Bogotá");
 }
 
+TEST_F(FrmCDJDimensionTest, ControlsTheRightsTookAwayStayAwayWhenTheRulesOrTheDimensionsOfferThem) {
+  addDimension("Sucursal", "Sucursales");
+  addDefinition("Sucursal", "Sucursales", false);
+  waq::GRUPO().set("CAJ");
+  waq55::setControlAnswer("CAJ", "Kopa2:FrmCDJ", "?CDJ:RECAUDADOR", "1");
+  waq55::setControlAnswer("CAJ", "Kopa2:FrmCDJ", "?CDJ:SUCURSAL", "1D");
+  openRegister({});
+  onTab(HealthTab);
+  ui->press("?CDJ:RECAUDO");
+  EXPECT_FALSE(control("?CDJ:RECAUDADOR:Prompt").hidden);
+  EXPECT_TRUE(control("?CDJ:RECAUDADOR").hidden);
+  onTab(ReferencesTab);
+  EXPECT_FALSE(control("?Button12").disabled);
+  EXPECT_TRUE(control("?CDJ:SUCURSAL").disabled);
+}
+
 TEST_F(FrmCDJDimensionTest, ARefusedReferenceTypeStatementStopsWithItsTextAndLeavesItOnTheClipboard) {
   exec("ALTER TABLE TRC RENAME TO TRC_APARTE");
   struct Restore {
