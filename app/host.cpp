@@ -5,6 +5,7 @@
 #include <kopa/rt/date.h>
 #include <kopa/waq55.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -81,7 +82,12 @@ void addDemoRows(const std::string& company) {
         if (col == "COMPANIA") v = company;
         else if (f.spec.capacity() <= 1) v = std::string(1, col[0]);
         else if (f.spec.capacity() == 2 && f.spec.type == FieldType::CString) v = "1";
-        else v = col.substr(0, 1) + col.substr(1, 5) + " " + std::to_string(n);
+        else {
+          // The number always fits, so the rows' codes differ even in narrow fields.
+          std::string number = std::to_string(n);
+          int room = f.spec.capacity() - static_cast<int>(number.size()) - 1;
+          v = room > 0 ? col.substr(0, static_cast<size_t>(std::min(room, 6))) + " " + number : number;
+        }
       }
       store::insert(r);  // a row refused by a key or relation is simply left out
     }
