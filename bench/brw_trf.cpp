@@ -31,6 +31,7 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr const char* kCompany = "BM";  // a company of its own: other benchmarks fill TRF too
 constexpr int kPagesPerRun = 100;
+constexpr int kPageRows = 12;  // the transaction list's page: as many rows as its control shows
 
 using Clock = std::chrono::steady_clock;
 
@@ -85,7 +86,7 @@ void prepare() {
   glo::CIAUSR().set(kCompany);
 }
 
-// The baseline: one page by key, every column, as a list's page query is written by hand.
+// The baseline: one page of the list by key, every column, as a page query is written by hand.
 double sqlPageSeconds(int samples) {
   soci::session& s = Database::session();
   std::string company = kCompany, from;
@@ -93,11 +94,11 @@ double sqlPageSeconds(int samples) {
   std::uniform_int_distribution<int> pick(0, kRows - 1);
   auto start = Clock::now();
   size_t rows = 0;
+  const std::string sql = "SELECT * FROM TRF WHERE COMPANIA = :c AND TRANSACCION > :t "
+                          "ORDER BY COMPANIA, TRANSACCION LIMIT " + std::to_string(kPageRows);
   for (int i = 0; i < samples; ++i) {
     from = code(pick(rng));
-    soci::rowset<soci::row> rs = (s.prepare << "SELECT * FROM TRF WHERE COMPANIA = :c AND TRANSACCION > :t "
-                                               "ORDER BY COMPANIA, TRANSACCION LIMIT 15",
-                                  soci::use(company), soci::use(from));
+    soci::rowset<soci::row> rs = (s.prepare << sql, soci::use(company), soci::use(from));
     for (auto it = rs.begin(); it != rs.end(); ++it) ++rows;
   }
   benchmark::DoNotOptimize(rows);
@@ -146,6 +147,7 @@ private:
 };
 
 void report(benchmark::State& state, double secondsPerOp, BrowseSession& s, uint64_t readBefore, int64_t ops) {
+  if (s.transactions().pageRows != kPageRows) state.SkipWithError("the baseline reads another page size");
   state.counters["vs_sql"] = secondsPerOp / baseline();
   state.counters["rows_held"] = static_cast<double>(s.transactions().rows());
   state.counters["rows_read_per_op"] =
