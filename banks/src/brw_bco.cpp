@@ -4,8 +4,7 @@
 #include "bank_lists.h"
 
 #include <kopa2/banks.h>
-
-#include <kopa/procedures.h>
+#include <kopa2/direct_call.h>
 
 namespace kopa2 {
 
@@ -38,19 +37,12 @@ public:
     int rc = BrowseWindow::TakeAccepted();
     int c = accepted();
     if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?Button13")) openForCurrentBank("KOPA2:BRWCPBC");
-    else if (c == ctl("?Button14")) openForCurrentBank("KOPA2:BRWBCOA");
+    // The called list reads the bank from the BCO buffer, which holds the highlighted bank. The
+    // request is left as the frame cleared it: the list runs as a plain browse, also while this
+    // window is a picker.
+    if (c == ctl("?Button13")) CallDirectly(*this, "KOPA2:BRWCPBC");
+    else if (c == ctl("?Button14")) CallDirectly(*this, "KOPA2:BRWBCOA");
     return rc;
-  }
-
-private:
-  // The called list reads the bank from the BCO buffer, which holds the highlighted bank. The
-  // request is left as the frame cleared it: the list runs as a plain browse, also while this
-  // window is a picker.
-  void openForCurrentBank(const std::string& procedure) {
-    Update();
-    callProcedure(procedure);
-    Reset(false);
   }
 };
 
