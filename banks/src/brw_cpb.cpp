@@ -4,7 +4,7 @@
 #include "bank_concept_lists.h"
 
 #include <kopa2/banks.h>
-#include <kopa2/button_gate.h>
+#include <kopa2/concept_references_browse.h>
 
 namespace kopa2 {
 
@@ -12,9 +12,9 @@ using namespace kopa;
 
 namespace {
 
-class BrwCPB : public BrowseWindow {
+class BrwCPB : public ConceptReferencesBrowse {
 public:
-  BrwCPB() : BrowseWindow("Kopa2:BrwCPB", "KOPA2013") {
+  BrwCPB() : ConceptReferencesBrowse("Kopa2:BrwCPB", "KOPA2013") {
     tables = {{"CPB", true}, {"TRC", false}};
     rightsControls = {"?Insert:2", "?Change:2", "?Delete:2", "?Select", "?CPB:CPTBCO", "?CPB:DESCRIPCION",
                       "?Insert", "?Change", "?Delete", "?Close", "?Help"};
@@ -31,21 +31,9 @@ public:
     addList(references, DescribedBankConceptReferences());
   }
 
-  int TakeEvent() override {
-    int rc = BrowseWindow::TakeEvent();
-    if (!closing()) offerReferenceButtons();
-    return rc;
-  }
-
 protected:
-  // The opening is the window's first event: the reference buttons follow the first concept.
-  void openingSteps() override { Post(EventKind::OpenWindow); }
-
-private:
   // References are kept only for a concept that carries them.
-  void offerReferenceButtons() {
-    GateButtons(*this, {"?Insert", "?Change", "?Delete"}, readNumber(field("CPB:IND_REF").clipped()) != 0);
-  }
+  bool carriesReferences() override { return readNumber(field("CPB:IND_REF").clipped()) != 0; }
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Kopa2:BrwCPD: the company's deferral concepts with the reference dimensions of the highlighted
 // concept below them. It is also the concept lookup of the deferral template lines.
 #include <kopa2/browse_list.h>
-#include <kopa2/button_gate.h>
+#include <kopa2/concept_references_browse.h>
 #include <kopa2/deferrals.h>
 #include <kopa2/described_list.h>
 
@@ -11,9 +11,9 @@ using namespace kopa;
 
 namespace {
 
-class BrwCPD : public BrowseWindow {
+class BrwCPD : public ConceptReferencesBrowse {
 public:
-  BrwCPD() : BrowseWindow("Kopa2:BrwCPD", "KOPA2060") {
+  BrwCPD() : ConceptReferencesBrowse("Kopa2:BrwCPD", "KOPA2060") {
     tables = {{"CPD", true}, {"TRC", false}};
     rightsControls = {"?Select:2",         "?Insert:3", "?Change:3", "?Delete:3", "?CPD:CONCEPTO", "?CPD:DESCRIPCION",
                       "?Close",            "?Help",     "?Insert",   "?Change",   "?Delete"};
@@ -34,25 +34,13 @@ public:
             std::make_unique<DescribedList>(Description{"TRC", "TRC:TRCLLAVE", {{"TRC:INDICE", "CPDR:INDICE"}}}));
   }
 
-  int TakeEvent() override {
-    int rc = BrowseWindow::TakeEvent();
-    gateReferenceButtons();
-    return rc;
-  }
-
 protected:
   void openingSteps() override {
     field("CPD:COMPANIA") = glo::CIAUSR().get();
-    // The opening is the window's first event: the reference buttons follow the first concept.
-    Post(EventKind::OpenWindow);
+    ConceptReferencesBrowse::openingSteps();
   }
-
-private:
-  // References only for a concept that carries them. What the rights disabled stays disabled.
-  void gateReferenceButtons() {
-    if (closing()) return;
-    GateButtons(*this, {"?Insert", "?Change", "?Delete"}, readNumber(field("CPD:IND_REF").clipped()) != 0);
-  }
+  // References only for a concept that carries them.
+  bool carriesReferences() override { return readNumber(field("CPD:IND_REF").clipped()) != 0; }
 };
 
 }  // namespace
