@@ -75,17 +75,17 @@ void addDemoRows(const std::string& company) {
         const FieldDecl& f = t.fields[i];
         std::string col = f.column();
         Value& v = r[i];
-        if (!f.spec.isText()) {
-          v = f.spec.type == FieldType::Date ? systemToday() : static_cast<int64_t>(n);
+        if (!f.traits.isText()) {
+          v = f.traits.type == FieldType::Date ? systemToday() : static_cast<int64_t>(n);
           continue;
         }
         if (col == "COMPANIA") v = company;
-        else if (f.spec.capacity() <= 1) v = std::string(1, col[0]);
-        else if (f.spec.capacity() == 2 && f.spec.type == FieldType::CString) v = "1";
+        else if (f.traits.capacity() <= 1) v = std::string(1, col[0]);
+        else if (f.traits.capacity() == 2 && f.traits.type == FieldType::CString) v = "1";
         else {
           // The number always fits, so the rows' codes differ even in narrow fields.
           std::string number = std::to_string(n);
-          int room = f.spec.capacity() - static_cast<int>(number.size()) - 1;
+          int room = f.traits.capacity() - static_cast<int>(number.size()) - 1;
           v = room > 0 ? col.substr(0, static_cast<size_t>(std::min(room, 6))) + " " + number : number;
         }
       }

@@ -60,7 +60,7 @@ private:
                             " ORDER BY FCTA.CNS";
     std::optional<int64_t> highest = HighestNumber("FCTA", statement, "FCTA:CNS");
     if (!highest) return std::nullopt;
-    std::optional<int64_t> next = NumberAfter(*highest, record()["FCTA:CNS"].spec());
+    std::optional<int64_t> next = NumberAfter(*highest, record()["FCTA:CNS"].traits());
     if (!next)
       message("La factura " + field("FCT:N_FACTURA").clipped() + " ya tiene el anexo " + std::to_string(*highest) +
                   ", el último posible: no admite más anexos.",

@@ -21,8 +21,8 @@ using namespace kopa;
 namespace {
 
 template <class T>
-Value valueOf(FieldSpec spec, const T& v) {
-  Value out(spec);
+Value valueOf(FieldTraits traits, const T& v) {
+  Value out(traits);
   out = v;
   return out;
 }

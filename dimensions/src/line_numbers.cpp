@@ -28,8 +28,8 @@ std::optional<int64_t> HighestNumber(std::string_view table, const std::string& 
   return highest;
 }
 
-std::optional<int64_t> NumberAfter(int64_t highest, const FieldSpec& spec) {
-  if (highest >= wholeNumberRange(spec).highest) return std::nullopt;
+std::optional<int64_t> NumberAfter(int64_t highest, const FieldTraits& traits) {
+  if (highest >= wholeNumberRange(traits).highest) return std::nullopt;
   return highest + 1;
 }
 

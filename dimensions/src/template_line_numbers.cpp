@@ -20,7 +20,7 @@ std::optional<TemplateLineNumbers> NextTemplateLineNumbers(const std::string& ta
     std::optional<int64_t> highest =
         HighestNumber(t, lines + " ORDER BY " + t + "." + column + " ", fieldName, StatementFailure::StopWithCode);
     if (!highest) return std::nullopt;
-    std::optional<int64_t> after = NumberAfter(*highest, buffer(t)[fieldName].spec());
+    std::optional<int64_t> after = NumberAfter(*highest, buffer(t)[fieldName].traits());
     if (!after)
       message("La transacción " + clip(transaction) + " ya tiene el número " + std::to_string(*highest) +
                   ", el último posible: no admite más líneas.",

@@ -104,7 +104,7 @@ private:
     std::string statement = "SELECT * FROM PDRI WHERE PDRI.PROCESO = " + zulq::FNSQLFMT(process.str());
     std::optional<int64_t> highest = HighestNumber("PDRI", statement, "PDRI:ITEM");
     if (!highest) return std::nullopt;
-    std::optional<int64_t> next = NumberAfter(*highest, record()["PDRI:ITEM"].spec());
+    std::optional<int64_t> next = NumberAfter(*highest, record()["PDRI:ITEM"].traits());
     if (!next)
       message("El proceso " + process.clipped() + " ya tiene el item " + std::to_string(*highest) +
                   ", el último posible: no admite más líneas.",

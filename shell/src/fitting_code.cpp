@@ -37,7 +37,7 @@ CodeLookup RefusingCutCodes(CodeLookup l) {
     }
     held = *before;
     w.Display();
-    message("El código " + chosen + " tiene más de " + std::to_string(held.spec().capacity()) +
+    message("El código " + chosen + " tiene más de " + std::to_string(held.traits().capacity()) +
                 " caracteres y no cabe en este campo",
             w.win().title, MessageIcon::Exclamation, ButtonOk, ButtonOk);
     if (!entry.empty()) w.win().select(w.ctl(entry));

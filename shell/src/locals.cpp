@@ -4,9 +4,9 @@
 
 namespace kopa2 {
 
-kopa::Value& Locals::declare(std::string name, kopa::FieldSpec spec) {
+kopa::Value& Locals::declare(std::string name, kopa::FieldTraits traits) {
   if (auto* v = find(name)) return *v;
-  values_.push_back({std::move(name), std::make_unique<kopa::Value>(spec)});
+  values_.push_back({std::move(name), std::make_unique<kopa::Value>(traits)});
   return *values_.back().second;
 }
 

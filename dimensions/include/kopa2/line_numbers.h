@@ -22,8 +22,8 @@ namespace kopa2 {
 std::optional<int64_t> HighestNumber(std::string_view table, const std::string& statement, std::string_view field,
                                      StatementFailure onRefused = StatementFailure::Stop);
 
-// The number after `highest` in a field of `spec`; nullopt when the field cannot hold it.
-std::optional<int64_t> NumberAfter(int64_t highest, const kopa::FieldSpec& spec);
+// The number after `highest` in a field of `traits`; nullopt when the field cannot hold it.
+std::optional<int64_t> NumberAfter(int64_t highest, const kopa::FieldTraits& traits);
 
 // Inserts the buffer of `file`. When its key is taken (another user stored a line with the same
 // number since this one was numbered), `renumber` numbers the buffer again from the rows stored

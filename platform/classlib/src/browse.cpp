@@ -43,7 +43,7 @@ WindowManager& BrowseClass::manager() const {
 
 void BrowseClass::AddField(const Value& source, std::string rowField) {
   assert(Q && "AddField before Init");
-  int i = Q->addField(std::move(rowField), source.spec());
+  int i = Q->addField(std::move(rowField), source.traits());
   fields_.emplace_back(&source, i);
 }
 

@@ -4,9 +4,9 @@
 
 namespace kopa {
 
-int RowQueue::addField(std::string name, FieldSpec spec) {
+int RowQueue::addField(std::string name, FieldTraits traits) {
   if (int i = fieldIndex(name); i >= 0) return i;
-  fields_.emplace_back(std::move(name), spec);
+  fields_.emplace_back(std::move(name), traits);
   return static_cast<int>(fields_.size() - 1);
 }
 
@@ -19,7 +19,7 @@ int RowQueue::fieldIndex(std::string_view name) const {
 RowQueue::Row RowQueue::makeRow() const {
   Row row;
   row.fields.reserve(fields_.size());
-  for (const auto& [name, spec] : fields_) row.fields.emplace_back(spec);
+  for (const auto& [name, traits] : fields_) row.fields.emplace_back(traits);
   return row;
 }
 

@@ -34,9 +34,9 @@ TableBuilder::TableBuilder(std::string code, std::string description) {
   t_.description = std::move(description);
 }
 
-TableBuilder& TableBuilder::field(std::string name, FieldSpec spec) {
+TableBuilder& TableBuilder::field(std::string name, FieldTraits traits) {
   assert(t_.fieldIndex(name) < 0 && "field declared twice");
-  t_.fields.push_back({t_.code + ":" + name, spec});
+  t_.fields.push_back({t_.code + ":" + name, traits});
   return *this;
 }
 

@@ -6,7 +6,7 @@
 
 namespace kopa {
 
-GlobalVar::GlobalVar(std::string name, FieldSpec spec) : name_(std::move(name)), value_(spec) {}
+GlobalVar::GlobalVar(std::string name, FieldTraits traits) : name_(std::move(name)), value_(traits) {}
 
 std::string GlobalVar::get() const {
   std::lock_guard lock(mutex_);
@@ -75,7 +75,7 @@ GlobalVar* findGlobal(std::string_view name) {
 
 void resetGlobals() {
   for (GlobalVar* g : globals().all()) {
-    if (g->snapshot().spec().isText()) g->set(std::string_view());
+    if (g->snapshot().traits().isText()) g->set(std::string_view());
     else g->set(int64_t{0});
   }
   GLOBALREQUEST() = 0;

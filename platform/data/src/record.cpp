@@ -10,7 +10,7 @@ namespace kopa {
 
 Record::Record(const TableDecl& table) : table_(&table) {
   values_.reserve(table.fields.size());
-  for (const auto& f : table.fields) values_.emplace_back(f.spec);
+  for (const auto& f : table.fields) values_.emplace_back(f.traits);
 }
 
 Value& Record::operator[](std::string_view fieldName) {

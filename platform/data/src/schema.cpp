@@ -13,8 +13,8 @@ namespace kopa {
 
 namespace {
 
-std::string columnType(const FieldSpec& spec, bool pg) {
-  switch (spec.type) {
+std::string columnType(const FieldTraits& traits, bool pg) {
+  switch (traits.type) {
     case FieldType::CString:
     case FieldType::String:
       // Byte-wise, case-sensitive comparison on both databases (SQLite's BINARY is the default).
@@ -60,14 +60,14 @@ void Database::createTable(const TableDecl& t) {
   soci::session& s = session();
   bool pg = isPostgres();
   std::string sql = "CREATE TABLE IF NOT EXISTS " + t.sqlName + " (";
-  for (const auto& f : t.fields) sql += f.column() + " " + columnType(f.spec, pg) + ", ";
+  for (const auto& f : t.fields) sql += f.column() + " " + columnType(f.traits, pg) + ", ";
   sql += "PRIMARY KEY (" + detail::joinColumns(t, t.primaryKey().fields) + "))";
   s << sql;
   // Fields declared after the table was created join it as new columns.
   auto columns = existingColumns(s, t.sqlName, pg);
   for (const auto& f : t.fields)
     if (!columns.count(detail::asciiUpper(f.column())))
-      s << "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.spec, pg);
+      s << "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.traits, pg);
   for (size_t k = 1; k < t.keys.size(); ++k) {
     const KeyDecl& key = t.keys[k];
     // A non-unique key's index ends with the primary key: the order views page in.

@@ -15,8 +15,8 @@ namespace kopa::detail {
 std::string Params::next() { return ":p" + std::to_string(binders_.size()); }
 
 std::string Params::add(const Value& v) {
-  if (v.spec().isText()) return addText(v.clipped());
-  if (v.spec().type == FieldType::Real) return addReal(v.real());
+  if (v.traits().isText()) return addText(v.clipped());
+  if (v.traits().type == FieldType::Real) return addReal(v.real());
   return addInteger(v.integer());
 }
 

@@ -45,7 +45,7 @@ std::vector<Value> typedKey(const TableDecl& t, const std::vector<std::string>& 
   std::vector<Value> out;
   const auto& pk = t.primaryKey().fields;
   for (size_t k = 0; k < pk.size(); ++k) {
-    out.emplace_back(t.fields[static_cast<size_t>(pk[k])].spec);
+    out.emplace_back(t.fields[static_cast<size_t>(pk[k])].traits);
     out.back() = texts[k];
   }
   return out;

@@ -103,7 +103,7 @@ static DataStatus readPage(const TableDecl& t, const std::vector<std::pair<int, 
   return detail::guarded([&] {
     Query q;
     for (const auto& [field, text] : ranges) {
-      Value v(t.fields[static_cast<size_t>(field)].spec);
+      Value v(t.fields[static_cast<size_t>(field)].traits);
       v = text;
       q.andAlso(t.fields[static_cast<size_t>(field)].column() + " = " + q.params.add(v));
     }

@@ -8,23 +8,23 @@
 
 namespace kopa {
 
-int FieldSpec::capacity() const {
+int FieldTraits::capacity() const {
   if (type == FieldType::CString) return size > 0 ? size - 1 : 0;
   if (type == FieldType::String) return size;
   return 0;
 }
 
-FieldSpec cstring(int n) { return {FieldType::CString, n, 0}; }
-FieldSpec fixedString(int n) { return {FieldType::String, n, 0}; }
-FieldSpec byteField() { return {FieldType::Byte, 1, 0}; }
-FieldSpec shortField() { return {FieldType::Short, 2, 0}; }
-FieldSpec longField() { return {FieldType::Long, 4, 0}; }
-FieldSpec realField(int decimals) { return {FieldType::Real, 8, decimals}; }
-FieldSpec dateField() { return {FieldType::Date, 4, 0}; }
-FieldSpec timeField() { return {FieldType::Time, 4, 0}; }
+FieldTraits cstring(int n) { return {FieldType::CString, n, 0}; }
+FieldTraits fixedString(int n) { return {FieldType::String, n, 0}; }
+FieldTraits byteField() { return {FieldType::Byte, 1, 0}; }
+FieldTraits shortField() { return {FieldType::Short, 2, 0}; }
+FieldTraits longField() { return {FieldType::Long, 4, 0}; }
+FieldTraits realField(int decimals) { return {FieldType::Real, 8, decimals}; }
+FieldTraits dateField() { return {FieldType::Date, 4, 0}; }
+FieldTraits timeField() { return {FieldType::Time, 4, 0}; }
 
-WholeNumberRange wholeNumberRange(const FieldSpec& spec) {
-  switch (spec.type) {
+WholeNumberRange wholeNumberRange(const FieldTraits& traits) {
+  switch (traits.type) {
     case FieldType::Byte: return {0, std::numeric_limits<uint8_t>::max()};
     case FieldType::Short: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
     case FieldType::Long:
@@ -193,66 +193,66 @@ std::string numberText(double v) {
 }
 
 std::string Value::str() const {
-  if (spec_.type == FieldType::String) {
+  if (traits_.type == FieldType::String) {
     // Held clipped; a STRING always shows its full width of blanks.
-    size_t have = textLength(text_), want = static_cast<size_t>(spec_.capacity());
+    size_t have = textLength(text_), want = static_cast<size_t>(traits_.capacity());
     return have < want ? text_ + std::string(want - have, ' ') : text_;
   }
-  if (spec_.isText()) return text_;
-  if (spec_.type == FieldType::Real) return numberText(real_);
+  if (traits_.isText()) return text_;
+  if (traits_.type == FieldType::Real) return numberText(real_);
   return std::to_string(int_);
 }
 
-std::string Value::clipped() const { return spec_.isText() ? clip(text_) : str(); }
+std::string Value::clipped() const { return traits_.isText() ? clip(text_) : str(); }
 
 int64_t Value::integer() const {
-  if (spec_.isText()) return roundToInteger(readNumber(text_));
-  if (spec_.type == FieldType::Real) return roundToInteger(real_);
+  if (traits_.isText()) return roundToInteger(readNumber(text_));
+  if (traits_.type == FieldType::Real) return roundToInteger(real_);
   return int_;
 }
 
 double Value::real() const {
-  if (spec_.isText()) return readNumber(text_);
-  if (spec_.type == FieldType::Real) return real_;
+  if (traits_.isText()) return readNumber(text_);
+  if (traits_.type == FieldType::Real) return real_;
   return static_cast<double>(int_);
 }
 
 bool Value::blank() const {
-  if (spec_.isText()) return clip(text_).empty();
-  if (spec_.type == FieldType::Real) return real_ == 0;
+  if (traits_.isText()) return clip(text_).empty();
+  if (traits_.type == FieldType::Real) return real_ == 0;
   return int_ == 0;
 }
 
 Value& Value::operator=(std::string_view text) {
-  if (spec_.isText()) {
+  if (traits_.isText()) {
     // A NUL ends a text, as in the records' character fields.
     auto nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
-    text_ = cutText(text, static_cast<size_t>(spec_.capacity()));
-    if (spec_.type == FieldType::String) text_ = clip(text_);
+    text_ = cutText(text, static_cast<size_t>(traits_.capacity()));
+    if (traits_.type == FieldType::String) text_ = clip(text_);
     return *this;
   }
   return *this = readNumber(text);
 }
 
 Value& Value::operator=(int64_t number) {
-  if (spec_.isText()) return *this = std::string_view(std::to_string(number));
-  if (spec_.type == FieldType::Real) real_ = static_cast<double>(number);
-  else int_ = wrap(spec_.type, number);
+  if (traits_.isText()) return *this = std::string_view(std::to_string(number));
+  if (traits_.type == FieldType::Real) real_ = static_cast<double>(number);
+  else int_ = wrap(traits_.type, number);
   return *this;
 }
 
 Value& Value::operator=(double number) {
-  if (spec_.isText()) return *this = std::string_view(numberText(number));
-  if (spec_.type == FieldType::Real) real_ = number;
-  else int_ = wrap(spec_.type, truncateToInteger(number));
+  if (traits_.isText()) return *this = std::string_view(numberText(number));
+  if (traits_.type == FieldType::Real) real_ = number;
+  else int_ = wrap(traits_.type, truncateToInteger(number));
   return *this;
 }
 
 Value& Value::assign(const Value& other) {
   if (this == &other) return *this;
-  if (other.spec_.isText()) return *this = std::string_view(other.text_);
-  if (other.spec_.type == FieldType::Real) return *this = other.real_;
+  if (other.traits_.isText()) return *this = std::string_view(other.text_);
+  if (other.traits_.type == FieldType::Real) return *this = other.real_;
   return *this = other.int_;
 }
 
@@ -264,7 +264,7 @@ void Value::clear() {
 
 void Value::clearLowest() {
   clear();
-  switch (spec_.type) {
+  switch (traits_.type) {
     case FieldType::Byte: int_ = 0; break;
     case FieldType::Short: int_ = std::numeric_limits<int16_t>::min(); break;
     case FieldType::Long: int_ = std::numeric_limits<int32_t>::min(); break;
@@ -274,7 +274,7 @@ void Value::clearLowest() {
 }
 
 int Value::compare(const Value& other) const {
-  if (spec_.isText() && other.spec_.isText()) {
+  if (traits_.isText() && other.traits_.isText()) {
     auto a = clip(text_), b = clip(other.text_);
     return a < b ? -1 : (a > b ? 1 : 0);
   }
@@ -284,12 +284,12 @@ int Value::compare(const Value& other) const {
 
 bool Value::operator==(const Value& other) const { return compare(other) == 0; }
 bool Value::operator==(std::string_view text) const {
-  if (spec_.isText()) return clip(text_) == clip(text);
+  if (traits_.isText()) return clip(text_) == clip(text);
   return real() == readNumber(text);
 }
 bool Value::operator==(int64_t number) const {
   // Texts and reals compare by their full value: "12.5" is not 13.
-  if (!spec_.isInteger()) return real() == static_cast<double>(number);
+  if (!traits_.isInteger()) return real() == static_cast<double>(number);
   return int_ == number;
 }
 

@@ -247,7 +247,7 @@ void Window::showValue(Control& c) {
       auto items = parseItems(c.from);
       c.selected = 0;
       for (size_t i = 0; i < items.size(); ++i) {
-        Value probe(v.spec());
+        Value probe(v.traits());
         probe = items[i].code;
         if (probe == v) { c.selected = static_cast<int>(i + 1); break; }
       }
@@ -328,7 +328,7 @@ void Window::update(int n) {
         auto parsed = parseInput(c->text, c->picture(), err);
         if (!parsed) break;
         if (parsed->isText) v = parsed->text;
-        else if (v.spec().isText()) v = numberText(parsed->number);
+        else if (v.traits().isText()) v = numberText(parsed->number);
         else v = parsed->number;
       }
     }
@@ -378,9 +378,9 @@ Event Window::nextEvent(Display& d) {
 int Window::event() const { return static_cast<int>(current_.kind); }
 
 namespace {
-bool holdsNumber(const FieldSpec& spec, double v) {
-  if (!spec.isInteger()) return true;
-  WholeNumberRange r = wholeNumberRange(spec);
+bool holdsNumber(const FieldTraits& traits, double v) {
+  if (!traits.isInteger()) return true;
+  WholeNumberRange r = wholeNumberRange(traits);
   return v >= static_cast<double>(r.lowest) && v <= static_cast<double>(r.highest);
 }
 }  // namespace
@@ -424,7 +424,7 @@ bool Window::applyType(Control& c, const std::string& typed, std::string& error)
         auto parsed = parseInput(text, p, error);
         if (!parsed) return false;
         // A number its whole-number field cannot hold is refused, never cut to the field's width.
-        if (p.kind == Picture::Kind::Number && c.variable && !holdsNumber(c.variable->spec(), parsed->number)) {
+        if (p.kind == Picture::Kind::Number && c.variable && !holdsNumber(c.variable->traits(), parsed->number)) {
           error = "El valor no cabe en el campo";
           return false;
         }

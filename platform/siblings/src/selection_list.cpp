@@ -19,42 +19,42 @@ constexpr int kCodeColumnWidth = 80;
 constexpr int kDescriptionColumnWidth = 200;
 constexpr int kListHeight = 150;
 
-std::string textPicture(const FieldSpec& spec, int most) {
-  int width = spec.isText() ? std::min(spec.capacity(), most) : 10;
-  return spec.isText() ? "@s" + std::to_string(std::max(width, 1)) : "@n-12";
+std::string textPicture(const FieldTraits& setup, int most) {
+  int width = setup.isText() ? std::min(setup.capacity(), most) : 10;
+  return setup.isText() ? "@s" + std::to_string(std::max(width, 1)) : "@n-12";
 }
 
-bool hasDescription(const TableDecl& t, const SelectionListSpec& s) {
+bool hasDescription(const TableDecl& t, const SelectionListSetup& s) {
   return !s.description.empty() && t.fieldIndex(s.description) >= 0;
 }
 
 class SelectionList : public WindowManager {
 public:
-  explicit SelectionList(const SelectionListSpec& spec) : spec_(spec) {}
+  explicit SelectionList(const SelectionListSetup& setup) : setup_(setup) {}
 
   void runBody() {
-    const WindowDef* def = findWindowDefinition(spec_.exported);
+    const WindowDef* def = findWindowDefinition(setup_.exported);
     assert(def && "the selection list's window is not registered");
     window_ = std::make_unique<Window>(*def, [](const std::string& n) { return findField(n); });
-    window_->procedure = spec_.name;
+    window_->procedure = setup_.name;
     setWindow(window_.get());
     GLOBALRESPONSE() = static_cast<uint8_t>(WindowManager::Run());
   }
 
   int Init() override {
     previousName_ = ModuleErrors().procedureName();
-    ModuleErrors().SetProcedureName(spec_.name);
+    ModuleErrors().SetProcedureName(setup_.name);
     REQUEST = GLOBALREQUEST();
     GLOBALREQUEST() = 0;
     GLOBALRESPONSE() = 0;
     ERRORS = &ModuleErrors();
     // Like every procedure: no window for a user who may not run it.
-    waq::PROCESO().set(spec_.name);
-    if (!waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), spec_.name).allowed) return StepAbort;
+    waq::PROCESO().set(setup_.name);
+    if (!waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), setup_.name).allowed) return StepAbort;
     Window& w = *window_;
     FIRSTFIELD = w.number("?Browse:1");
     AddCloseControl(w.number("?Close"), CancelledResponse);
-    RelationManager& rel = Relate(spec_.table);
+    RelationManager& rel = Relate(setup_.table);
     rel.Open();
     FILESOPENED = true;
     browse_.SELECTCONTROL = w.number("?Select");
@@ -62,12 +62,12 @@ public:
     browse_.USEPOPUP = false;
     browse_.Init(w.number("?Browse:1"), queue_, rel, *this);
     Open();
-    browse_.AddSortOrder(spec_.key);
+    browse_.AddSortOrder(setup_.key);
     addRanges();
-    locator_.Init(w.number("?Locator"), field(spec_.code), false, browse_);
+    locator_.Init(w.number("?Locator"), field(setup_.code), false, browse_);
     browse_.AddLocator(locator_);
-    browse_.AddField(field(spec_.code), spec_.code);
-    if (hasDescription(rel.table(), spec_)) browse_.AddField(field(spec_.description), spec_.description);
+    browse_.AddField(field(setup_.code), setup_.code);
+    if (hasDescription(rel.table(), setup_)) browse_.AddField(field(setup_.description), setup_.description);
     SetAlerts();
     return StepGoOn;
   }
@@ -79,7 +79,7 @@ public:
 
   int Kill() override {
     if (WindowManager::Kill() != 0) return 1;
-    if (FILESOPENED) Relate(spec_.table).Close();
+    if (FILESOPENED) Relate(setup_.table).Close();
     ModuleErrors().SetProcedureName(previousName_);
     return 0;
   }
@@ -87,7 +87,7 @@ public:
 private:
   // The context is read once, when the list opens.
   void addRanges() {
-    for (const auto& r : spec_.ranges) {
+    for (const auto& r : setup_.ranges) {
       std::string value;
       switch (r.source) {
         case ContextRange::Source::Global: {
@@ -104,7 +104,7 @@ private:
     }
   }
 
-  const SelectionListSpec& spec_;
+  const SelectionListSetup& setup_;
   std::unique_ptr<Window> window_;
   BrowseClass browse_;
   RowQueue queue_;
@@ -114,14 +114,14 @@ private:
 
 }  // namespace
 
-WindowDef selectionListWindow(const SelectionListSpec& s) {
+WindowDef selectionListWindow(const SelectionListSetup& s) {
   const TableDecl& t = Catalog::instance().table(s.table);
-  const FieldSpec& code = t.fields[static_cast<size_t>(t.fieldIndex(s.code))].spec;
+  const FieldTraits& code = t.fields[static_cast<size_t>(t.fieldIndex(s.code))].traits;
   WindowDef w{.id = s.exported, .title = s.title};
   ControlDef list{.name = "?Browse:1", .kind = ControlKind::List};
   list.columns.push_back({.header = "Código", .use = s.code, .picture = textPicture(code, 20), .width = kCodeColumnWidth});
   if (hasDescription(t, s)) {
-    const FieldSpec& d = t.fields[static_cast<size_t>(t.fieldIndex(s.description))].spec;
+    const FieldTraits& d = t.fields[static_cast<size_t>(t.fieldIndex(s.description))].traits;
     list.columns.push_back({.header = "Descripción", .use = s.description, .picture = textPicture(d, 40),
                             .width = kDescriptionColumnWidth});
   }
@@ -136,8 +136,8 @@ WindowDef selectionListWindow(const SelectionListSpec& s) {
   return w;
 }
 
-void runSelectionList(const SelectionListSpec& spec) {
-  SelectionList list(spec);
+void runSelectionList(const SelectionListSetup& setup) {
+  SelectionList list(setup);
   list.runBody();
 }
 

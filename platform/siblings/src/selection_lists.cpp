@@ -14,8 +14,8 @@ ContextRange company(const std::string& table) { return {table + ":COMPANIA", So
 
 }  // namespace
 
-const std::vector<SelectionListSpec>& selectionLists() {
-  static const std::vector<SelectionListSpec> lists = {
+const std::vector<SelectionListSetup>& selectionLists() {
+  static const std::vector<SelectionListSetup> lists = {
       {"KOPA0:BRWDTX", "Kopa0:BrwDTX", "Valores de la Referencia", "KOPA0", "DTX", "DTX:DTXLLAVE", "DTX:CODIGO",
        "DTX:DESCRIPCION", {company("DTX"), {"DTX:INDICE", Source::Global, "GLO:INDICE"}}},
       {"KOPA0:BRWDTS", "Kopa0:BrwDTS", "Valores Compartidos de la Referencia", "KOPA0", "DTS", "DTS:DTSLLAVE",
@@ -61,10 +61,10 @@ const std::vector<SelectionListSpec>& selectionLists() {
 }
 
 void registerSelectionLists() {
-  for (const auto& spec : selectionLists()) {
-    registerWindowDefinition(selectionListWindow(spec));
-    registerProcedure({spec.exported, spec.name, spec.title, spec.module,
-                       [&spec](const std::vector<std::string>&) { runSelectionList(spec); }});
+  for (const auto& setup : selectionLists()) {
+    registerWindowDefinition(selectionListWindow(setup));
+    registerProcedure({setup.exported, setup.name, setup.title, setup.module,
+                       [&setup](const std::vector<std::string>&) { runSelectionList(setup); }});
   }
 }
 

@@ -12,7 +12,7 @@ std::string VERDTR(std::string_view dimension, int /*flag*/) {
   std::string name = clip(dimension);
   Value& indice = row["DTR:INDICE"];
   // A longer name would be cut by the field and could match another dimension.
-  if (name.empty() || textLength(name) > static_cast<size_t>(indice.spec().capacity())) return "";
+  if (name.empty() || textLength(name) > static_cast<size_t>(indice.traits().capacity())) return "";
 
   indice = name;
   if (fm.TryFetch("DTR:DTRLLAVE") == 0) return row["DTR:INDICE"].clipped();

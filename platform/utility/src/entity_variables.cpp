@@ -55,7 +55,7 @@ int CREARVGSD(std::string_view entity, std::string_view identifier) {
   std::string uso = clip(entity), id = clip(identifier);
   FileManager& fm = Access("VGSD");
   fm.UseFile();
-  size_t width = static_cast<size_t>(fm.buffer()["VGSD:IDENTIFICADOR"].spec().capacity());
+  size_t width = static_cast<size_t>(fm.buffer()["VGSD:IDENTIFICADOR"].traits().capacity());
   if (uso.empty() || id.empty() || textLength(id) > width) return 0;
   for (const Definition& d : definitionsOf(uso))
     if (!ensureValue(fm, d, id)) return 0;

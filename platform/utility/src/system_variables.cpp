@@ -24,7 +24,7 @@ std::string LEERVSV(std::string_view name, int /*flag*/, std::string_view descri
   Record& row = fm.buffer();
   std::string key = clip(name);
   assert(!key.empty() && "a system variable needs a name");
-  assert(textLength(key) <= static_cast<size_t>(row["VSV:NOMBRE"].spec().capacity()) &&
+  assert(textLength(key) <= static_cast<size_t>(row["VSV:NOMBRE"].traits().capacity()) &&
          "system variable name wider than its field");
   if (fetchVariable(fm, key)) return row["VSV:VALOR"].clipped();
 

@@ -13,7 +13,7 @@ namespace kopa2 {
 
 class Locals {
 public:
-  kopa::Value& declare(std::string name, kopa::FieldSpec spec);
+  kopa::Value& declare(std::string name, kopa::FieldTraits traits);
   kopa::Value* find(std::string_view name);  // case-insensitive
   kopa::Value& operator[](std::string_view name);  // asserts that it was declared
   void clear();  // every local back to blank or zero

@@ -29,9 +29,9 @@ TEST(CashRegisterTableTest, FieldsKeepTheirNumbersInTheRecord) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     ASSERT_EQ(t.fieldIndex(c.field) + 1, c.number);
-    const FieldSpec& spec = t.fields[static_cast<size_t>(c.number - 1)].spec;
-    EXPECT_EQ(spec.type, c.type);
-    EXPECT_EQ(spec.capacity(), c.capacity);
+    const FieldTraits& traits = t.fields[static_cast<size_t>(c.number - 1)].traits;
+    EXPECT_EQ(traits.type, c.type);
+    EXPECT_EQ(traits.capacity(), c.capacity);
   }
   EXPECT_GT(t.fields.size(), 59u);
 }

@@ -41,9 +41,9 @@ TEST(CatalogTest, LayoutsFollowTheRecordOrderAndWidths) {
     const TableDecl& t = Catalog::instance().table(code);
     EXPECT_EQ(t.fieldIndex(c.field), c.index);
     ASSERT_GE(t.fieldIndex(c.field), 0);
-    const FieldSpec& spec = t.fields[static_cast<size_t>(c.index)].spec;
-    EXPECT_EQ(spec.type, c.type);
-    EXPECT_EQ(spec.capacity(), c.capacity);
+    const FieldTraits& traits = t.fields[static_cast<size_t>(c.index)].traits;
+    EXPECT_EQ(traits.type, c.type);
+    EXPECT_EQ(traits.capacity(), c.capacity);
   }
 }
 

@@ -8,7 +8,7 @@ namespace kopa {
 namespace {
 
 struct TextCase {
-  FieldSpec spec;
+  FieldTraits traits;
   std::string assigned;
   std::string held;
 };
@@ -17,7 +17,7 @@ class TextAssignment : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextAssignment, CutsToTheFieldInCharacters) {
   const TextCase& c = GetParam();
-  Value v(c.spec);
+  Value v(c.traits);
   v = c.assigned;
   EXPECT_EQ(v.str(), c.held);
 }
@@ -47,7 +47,7 @@ TEST(TextAssignment, CopyBetweenFieldsCutsToTheReceivingField) {
 }
 
 struct WholeCase {
-  FieldSpec spec;
+  FieldTraits traits;
   int64_t assigned;
   int64_t held;
 };
@@ -56,7 +56,7 @@ class WholeNumbers : public ::testing::TestWithParam<WholeCase> {};
 
 TEST_P(WholeNumbers, WrapToTheWidthOfTheType) {
   const WholeCase& c = GetParam();
-  Value v(c.spec);
+  Value v(c.traits);
   v = c.assigned;
   EXPECT_EQ(v.integer(), c.held);
 }

@@ -7,7 +7,7 @@ namespace kopa {
 namespace {
 
 struct EntryCase {
-  FieldSpec spec;
+  FieldTraits traits;
   std::string typed;
   bool accepted;
 };
@@ -22,7 +22,7 @@ TEST_P(WholeNumberEntry, ANumberOutsideTheFieldsRangeIsRefusedWithAMessage) {
   entry.use = "N";
   entry.picture = "@n-12";
   WindowDef def{.id = "TEST", .controls = {entry}};
-  Value field(GetParam().spec);
+  Value field(GetParam().traits);
   field = 7;
   Window window(def, [&field](const std::string&) { return &field; });
   std::string error;

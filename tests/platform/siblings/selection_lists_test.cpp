@@ -21,7 +21,7 @@ namespace kopa {
 namespace {
 
 using siblings::ContextRange;
-using siblings::SelectionListSpec;
+using siblings::SelectionListSetup;
 
 std::string column(const std::string& qualified) { return qualified.substr(qualified.find(':') + 1); }
 
@@ -53,7 +53,7 @@ protected:
   }
 
   // A row of the list's table: its code and description, in the context or out of it.
-  void addRow(const SelectionListSpec& s, const std::string& code, bool inContext) {
+  void addRow(const SelectionListSetup& s, const std::string& code, bool inContext) {
     std::string cols = column(s.code) + ", " + column(s.description), vals = "'" + code + "', 'Desc " + code + "'";
     for (const auto& r : s.ranges) {
       cols += ", " + column(r.field);
@@ -65,7 +65,7 @@ protected:
 
   // Opens the list as a caller does: the buffer primed with the current code and the primed
   // class, the request set.
-  void openList(const SelectionListSpec& s, int request, const std::string& primedCode) {
+  void openList(const SelectionListSetup& s, int request, const std::string& primedCode) {
     ui->start([&s, request, primedCode] {
       buffer(s.table).clear();
       field(s.code) = primedCode;
@@ -98,11 +98,11 @@ protected:
 
 class EverySelectionList : public SelectionListTest, public ::testing::WithParamInterface<size_t> {
 protected:
-  const SelectionListSpec& spec() { return siblings::selectionLists()[GetParam()]; }
+  const SelectionListSetup& traits() { return siblings::selectionLists()[GetParam()]; }
 };
 
 TEST_P(EverySelectionList, ListsItsContextOpensOnThePrimedRowAndLeavesThePick) {
-  const SelectionListSpec& s = spec();
+  const SelectionListSetup& s = traits();
   addRow(s, "A1", true);
   addRow(s, "A2", true);
   if (!s.ranges.empty()) addRow(s, "A0", false);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Siblings, EverySelectionList, ::testing::Range<size_t>(
                            return n;
                          });
 
-const SelectionListSpec& byName(const std::string& exported) {
+const SelectionListSetup& byName(const std::string& exported) {
   for (const auto& s : siblings::selectionLists())
     if (s.exported == exported) return s;
   throw std::runtime_error("no list " + exported);
@@ -145,7 +145,7 @@ TEST_F(SelectionListTest, EveryListTheFormsCallIsRegistered) {
 }
 
 TEST_F(SelectionListTest, LocatorMovesToTheFirstCodeAtOrAfterTheText) {
-  const SelectionListSpec& s = byName("KOPA1:BRWMND");
+  const SelectionListSetup& s = byName("KOPA1:BRWMND");
   for (const char* c : {"COP", "EUR", "USD"}) addRow(s, c, true);
   openList(s, SelectRequest, "");
   EXPECT_EQ(onThread("MND:CODIGO"), "COP");
@@ -157,7 +157,7 @@ TEST_F(SelectionListTest, LocatorMovesToTheFirstCodeAtOrAfterTheText) {
 }
 
 TEST_F(SelectionListTest, ClosingWithoutAPickAnswersCancelled) {
-  const SelectionListSpec& s = byName("KOPA1:BRWMND");
+  const SelectionListSetup& s = byName("KOPA1:BRWMND");
   addRow(s, "COP", true);
   openList(s, SelectRequest, "");
   ui->press("?Close");
@@ -166,7 +166,7 @@ TEST_F(SelectionListTest, ClosingWithoutAPickAnswersCancelled) {
 }
 
 TEST_F(SelectionListTest, ViewRequestListsRowsWithoutTheSelectButton) {
-  const SelectionListSpec& s = byName("KOPA1:BRWMND");
+  const SelectionListSetup& s = byName("KOPA1:BRWMND");
   addRow(s, "COP", true);
   openList(s, ViewRequest, "");
   EXPECT_EQ(codes(), (std::vector<std::string>{"COP"}));
@@ -176,7 +176,7 @@ TEST_F(SelectionListTest, ViewRequestListsRowsWithoutTheSelectButton) {
 }
 
 TEST_F(SelectionListTest, AnUnsetPolicyTableListsEveryPolicyOfTheCompany) {
-  const SelectionListSpec& s = byName("KOPAC:SLCCUPC");
+  const SelectionListSetup& s = byName("KOPAC:SLCCUPC");
   addRow(s, "P1", true);
   glo::CUPCTABLA().set("CPB");
   addRow(s, "P2", true);
@@ -187,7 +187,7 @@ TEST_F(SelectionListTest, AnUnsetPolicyTableListsEveryPolicyOfTheCompany) {
 
 TEST_F(SelectionListTest, ARefusedUserSeesNoWindowAndTheCallerNoPick) {
   waq55::grant("tester", "*", false, false, false, false);
-  const SelectionListSpec& s = byName("KOPA1:BRWMND");
+  const SelectionListSetup& s = byName("KOPA1:BRWMND");
   addRow(s, "COP", true);
   openList(s, SelectRequest, "");
   EXPECT_EQ(ui->top(), nullptr);

@@ -21,7 +21,7 @@ struct ContextRange {
   bool whenSet = false;  // no range while the value is blank
 };
 
-struct SelectionListSpec {
+struct SelectionListSetup {
   std::string exported;  // "KOPA0:BRWDTX"
   std::string name;      // "Kopa0:BrwDTX": the key for rights and errors
   std::string title;
@@ -34,11 +34,11 @@ struct SelectionListSpec {
 };
 
 // The list's window, registered under the procedure's exported name.
-WindowDef selectionListWindow(const SelectionListSpec& spec);
+WindowDef selectionListWindow(const SelectionListSetup& setup);
 // The procedure: request 4 in, the chosen row in the table's buffer and response 1 out.
-void runSelectionList(const SelectionListSpec& spec);
+void runSelectionList(const SelectionListSetup& setup);
 
-const std::vector<SelectionListSpec>& selectionLists();
+const std::vector<SelectionListSetup>& selectionLists();
 void registerSelectionLists();
 
 }  // namespace kopa::siblings

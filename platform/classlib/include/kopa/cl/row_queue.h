@@ -23,7 +23,7 @@ public:
   };
 
   // A row field; a name already there keeps its place. Returns its index.
-  int addField(std::string name, FieldSpec spec);
+  int addField(std::string name, FieldTraits traits);
   int fieldIndex(std::string_view name) const;  // case-insensitive; -1 when absent
   size_t fieldCount() const { return fields_.size(); }
   const std::string& fieldName(size_t index) const { return fields_[index].first; }
@@ -35,7 +35,7 @@ public:
   const Value& value(size_t row, std::string_view name) const;  // 0-based row; asserts the field
 
 private:
-  std::vector<std::pair<std::string, FieldSpec>> fields_;
+  std::vector<std::pair<std::string, FieldTraits>> fields_;
 };
 
 // The text kept in VIEWPOSITION for a record's primary-key values.

@@ -12,7 +12,7 @@ namespace kopa {
 
 struct FieldDecl {
   std::string name;  // "TRF:COMPANIA"
-  FieldSpec spec;
+  FieldTraits traits;
   bool autoNumber = false;  // a LONG the data module numbers on insert when it is 0 (last + 1)
   std::string column() const;  // "COMPANIA": the SQL column
 };
@@ -48,7 +48,7 @@ struct TableDecl {
 class TableBuilder {
 public:
   TableBuilder(std::string code, std::string description);
-  TableBuilder& field(std::string name, FieldSpec spec);  // "COMPANIA": the code is prefixed
+  TableBuilder& field(std::string name, FieldTraits traits);  // "COMPANIA": the code is prefixed
   TableBuilder& autoNumber(std::string name);              // a LONG numbered on insert
   TableBuilder& key(std::string name, std::vector<std::string> fields, bool unique = true);
   TableDecl build() const;

@@ -12,7 +12,7 @@ namespace kopa {
 
 class GlobalVar {
 public:
-  GlobalVar(std::string name, FieldSpec spec);
+  GlobalVar(std::string name, FieldTraits traits);
   const std::string& name() const { return name_; }
   std::string get() const;  // clipped text
   int64_t integer() const;

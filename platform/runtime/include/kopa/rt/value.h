@@ -9,7 +9,7 @@ namespace kopa {
 
 enum class FieldType { CString, String, Byte, Short, Long, Real, Date, Time };
 
-struct FieldSpec {
+struct FieldTraits {
   FieldType type = FieldType::CString;
   int size = 0;      // CSTRING(n): n-1 characters; STRING(n): n characters
   int decimals = 0;  // REAL shown with decimals (informative)
@@ -19,26 +19,26 @@ struct FieldSpec {
   int capacity() const;  // characters a text holds
 };
 
-FieldSpec cstring(int n);
-FieldSpec fixedString(int n);
-FieldSpec byteField();
-FieldSpec shortField();
-FieldSpec longField();
-FieldSpec realField(int decimals = 0);
-FieldSpec dateField();
-FieldSpec timeField();
+FieldTraits cstring(int n);
+FieldTraits fixedString(int n);
+FieldTraits byteField();
+FieldTraits shortField();
+FieldTraits longField();
+FieldTraits realField(int decimals = 0);
+FieldTraits dateField();
+FieldTraits timeField();
 // The lowest and highest number a whole-number field holds (a type without a limit: int64_t's).
 struct WholeNumberRange {
   int64_t lowest, highest;
 };
-WholeNumberRange wholeNumberRange(const FieldSpec& spec);
+WholeNumberRange wholeNumberRange(const FieldTraits& traits);
 
 class Value {
 public:
   Value() = default;
-  explicit Value(FieldSpec spec) : spec_(spec) {}
+  explicit Value(FieldTraits traits) : traits_(traits) {}
 
-  const FieldSpec& spec() const { return spec_; }
+  const FieldTraits& traits() const { return traits_; }
 
   // Text form: texts as held (trailing blanks kept for STRING), numbers as decimal digits.
   std::string str() const;
@@ -69,7 +69,7 @@ public:
   int compare(const Value& other) const;
 
 private:
-  FieldSpec spec_;
+  FieldTraits traits_;
   std::string text_;
   int64_t int_ = 0;
   double real_ = 0;
