@@ -34,6 +34,11 @@ TableBuilder::TableBuilder(std::string code, std::string description) {
   t_.description = std::move(description);
 }
 
+TableBuilder& TableBuilder::fields(const std::vector<std::string>& names, FieldTraits traits) {
+  for (const auto& name : names) field(name, traits);
+  return *this;
+}
+
 TableBuilder& TableBuilder::field(std::string name, FieldTraits traits) {
   assert(t_.fieldIndex(name) < 0 && "field declared twice");
   t_.fields.push_back({t_.code + ":" + name, traits});

@@ -2,7 +2,14 @@
 // One function per declaration file; Catalog::instance() calls each once.
 #include <kopa/data/catalog.h>
 
+#include <string>
+#include <vector>
+
 namespace kopa {
+
+// The default dimension values of a template line, financial or deferral, in record order.
+inline const std::vector<std::string> kTemplateLineDimensions = {
+    "CCOSTO", "PROYECTO", "UBICACION", "AREA", "DPTO", "SUCURSAL", "SECCION", "PRODUCTO", "GRUPO", "SUBGRUPO"};
 
 void declareFinancialTables(Catalog& catalog);     // financial.cpp
 void declareDimensionTables(Catalog& catalog);     // dimensions.cpp

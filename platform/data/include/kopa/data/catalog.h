@@ -49,6 +49,7 @@ class TableBuilder {
 public:
   TableBuilder(std::string code, std::string description);
   TableBuilder& field(std::string name, FieldTraits traits);  // "COMPANIA": the code is prefixed
+  TableBuilder& fields(const std::vector<std::string>& names, FieldTraits traits);  // a run alike
   TableBuilder& autoNumber(std::string name);              // a LONG numbered on insert
   TableBuilder& key(std::string name, std::vector<std::string> fields, bool unique = true);
   TableDecl build() const;
