@@ -27,10 +27,11 @@ public:
   virtual bool screenshot(const std::string& file) { return false; }
 };
 
-// The scripted display as a driver.
-class ScriptedDriver : public Driver {
+// A display's own driver (the scripted display, the desktop's) behind the runner's interface.
+template <class D>
+class DisplayDriver : public Driver {
 public:
-  kopa::ScriptedDisplay& display() { return d_; }
+  D& display() { return d_; }
   void start(std::function<void()> p) override { d_.start(std::move(p)); }
   void onProcedureThread(const std::function<void()>& fn) override { d_.onProcedureThread(fn); }
   bool finished() override { return d_.finished(); }
@@ -43,9 +44,15 @@ public:
   void answer(unsigned b) override { d_.answer(b); }
   kopa::Window* top() override { return d_.top(); }
   std::vector<kopa::ShownMessage> messages() override { return d_.messages(); }
+  bool screenshot(const std::string& file) override {
+    if constexpr (requires { d_.screenshot(file); }) return d_.screenshot(file);
+    return false;
+  }
 
 private:
-  kopa::ScriptedDisplay d_;
+  D d_;
 };
+
+using ScriptedDriver = DisplayDriver<kopa::ScriptedDisplay>;
 
 }  // namespace kopa2::host
