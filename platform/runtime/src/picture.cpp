@@ -153,7 +153,7 @@ std::optional<Parsed> parseNumberInput(std::string_view typed, const Picture& p,
     return std::nullopt;
   }
   std::string text = (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
-  double number = std::strtod(text.c_str(), nullptr);
+  double number = readNumber(text);
   if (minus) number = -number;
   if (formatNumber(number, p).find('#') != std::string::npos) {
     error = "El valor no cabe en " + std::to_string(p.width) + " caracteres";

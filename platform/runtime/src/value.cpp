@@ -1,9 +1,8 @@
 #include <kopa/rt/value.h>
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace kopa {
@@ -176,17 +175,23 @@ double readNumber(std::string_view s, bool* ok) {
     else return 0;
   }
   if (!digits) return 0;
+  // from_chars reads a decimal point whatever the process locale says (the desktop's is the user's).
+  const char* first = t.data() + (t[0] == '+' ? 1 : 0);
+  double number = 0;
+  auto [end, ec] = std::from_chars(first, t.data() + t.size(), number);
+  if (ec != std::errc() || end != t.data() + t.size()) return 0;
   if (ok) *ok = true;
-  return std::strtod(t.c_str(), nullptr);
+  return number;
 }
 
 std::string numberText(double v) {
   if (v == std::floor(v) && std::fabs(v) < 9e15) {
     return std::to_string(static_cast<int64_t>(v));
   }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10f", v);
-  std::string s(buf);
+  char buf[512];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 10);
+  assert(ec == std::errc() && "a finite double fits the buffer");
+  std::string s(buf, end);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;

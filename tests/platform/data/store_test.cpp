@@ -1,5 +1,7 @@
 #include "data_fixture.h"
 
+#include <kopa/testing/user_locale.h>
+
 namespace kopa {
 namespace {
 
@@ -54,6 +56,33 @@ TEST_F(StoreTest, ARecordRoundTripsEveryType) {
   EXPECT_EQ(back["HORA"].integer(), 4500001);
   ASSERT_TRUE(back.position());
   EXPECT_EQ(*back.position(), std::vector<std::string>{"Ñu'1"});
+}
+
+// The desktop runs under the user's locale, whose decimal separator may be a comma: binding,
+// fetching and the text of a query's rows still keep every fraction.
+TEST_F(StoreTest, RealsRoundTripUnderACommaLocale) {
+  KOPA_UNDER_USER_LOCALE(locale);
+  Database::createTable(everyTypeTable());
+  ASSERT_TRUE(Database::execute("DELETE FROM TTIPOS"));
+  Record r(everyTypeTable());
+  r["CODIGO"] = "L1";
+  r["MONTO"] = 4012.75;
+  ASSERT_TRUE(store::insert(r));
+  r["CODIGO"] = "L2";
+  r["MONTO"] = -12.5;
+  ASSERT_TRUE(store::insert(r));
+
+  for (auto [code, amount] : {std::pair{"L1", 4012.75}, std::pair{"L2", -12.5}}) {
+    Record back(everyTypeTable());
+    back["CODIGO"] = code;
+    DataStatus st = store::fetch(back, everyTypeTable().primaryKey());
+    ASSERT_TRUE(st) << st.message;
+    EXPECT_DOUBLE_EQ(back["MONTO"].real(), amount) << code;
+  }
+  Database::Rows rows;
+  ASSERT_TRUE(Database::query("SELECT MONTO FROM TTIPOS WHERE CODIGO = 'L1'", rows));
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(rows.rows[0][0], "4012.75");
 }
 
 TEST_F(StoreTest, TextsAreCutToTheirFieldAndStoredWithoutTrailingBlanks) {

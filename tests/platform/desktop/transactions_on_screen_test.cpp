@@ -1,75 +1,15 @@
 // The transaction browse and form on screen, end to end: the user types into the form's
 // widgets, presses OK, and the row is in the database and in the list.
-#include <kopa/data/database.h>
-#include <kopa/data/globals.h>
-#include <kopa/desktop/desktop_driver.h>
-#include <kopa/procedures.h>
-#include <kopa/testing/test_database.h>
-#include <kopa/waq55.h>
-#include <kopa2/module.h>
+#include "on_screen_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTreeWidget>
-#include <QWidget>
-
-#include <cstdio>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 using namespace kopa;
 
-class TransactionsOnScreen : public kopa::testing::DatabaseTest {
-protected:
-  void SetUp() override {
-    DatabaseTest::SetUp();
-    // Window positions of tests go to a file of their own, never the user's settings.
-    settings_ = (std::filesystem::temp_directory_path() / ("kopa2-desktop-" + std::to_string(getpid()) + ".ini")).string();
-    std::filesystem::remove(settings_);
-    setenv("KOPA2_INI", settings_.c_str(), 1);
-    kopa2::moduleUnload();
-    kopa2::moduleLoad();
-    kopa2::registerProcedures();
-    waq55::grant("tester", "*", true, true, true, true);
-    driver = std::make_unique<desktop::DesktopDriver>();
-  }
-  void TearDown() override {
-    driver.reset();
-    kopa2::moduleUnload();
-    std::filesystem::remove(settings_);
-    DatabaseTest::TearDown();
-  }
-
-  void exec(const std::string& sql) { ASSERT_TRUE(Database::execute(sql)) << sql; }
-  std::vector<std::vector<std::string>> rows(const std::string& sql) {
-    Database::Rows out;
-    EXPECT_TRUE(Database::query(sql, out)) << sql;
-    return out.rows;
-  }
-  void addTransaction(const std::string& code, const std::string& description) {
-    exec("INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION, PLAZO, AMORTIZACION) VALUES ('01', '" + code + "', '" +
-         description + "', 0, 0)");
-  }
-  void open(const std::string& exported, int request = 0) {
-    driver->start([exported, request] {
-      GLOBALREQUEST() = static_cast<uint8_t>(request);
-      callProcedure(exported);
-    });
-  }
-  QStringList column(const std::string& list, int col) {
-    auto* tree = qobject_cast<QTreeWidget*>(driver->widget(list));
-    QStringList out;
-    if (!tree) return out;
-    for (int r = 0; r < tree->topLevelItemCount(); ++r) out << tree->topLevelItem(r)->text(col);
-    return out;
-  }
-  std::string procedure() { return driver->top() ? driver->top()->procedure : "(ninguna)"; }
-
-  std::string settings_;
-  std::unique_ptr<desktop::DesktopDriver> driver;
-};
+class TransactionsOnScreen : public desk::OnScreenTest {};
 
 TEST_F(TransactionsOnScreen, InsertThroughTheFormShowsTheRowInTheDatabaseAndTheList) {
   addTransaction("B", "Alfa");
