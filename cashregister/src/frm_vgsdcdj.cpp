@@ -5,6 +5,7 @@
 #include <kopa2/procedure_window.h>
 
 #include <kopa/cl/errors.h>
+#include <kopa/rt/display.h>
 #include <kopa/waq55.h>
 
 #include "register_variables.h"
@@ -27,6 +28,7 @@ public:
   void Ask() override {
     ReadVariableDefinition();
     if (IsDateVariable()) locals["LOC:FECHA"] = ValueNumber(field("VGSD:DATO").clipped());
+    lastValue_ = field("VGSD:DATO").clipped();
     ShowCalendarButton();
     if (REQUEST == InsertRequest) {
       ModuleErrors().Throw(ErrorClass::InsertIllegal);
@@ -41,7 +43,8 @@ public:
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
     if (c == ctl("?VGSD:DATO")) {
-      if (IsNumberVariable()) field("VGSD:DATO") = NumberValueText(field("VGSD:DATO").clipped());
+      if (IsNumberVariable()) return TakeNumber(rc);
+      lastValue_ = field("VGSD:DATO").clipped();
       Display();
     } else if (c == ctl("?Button4")) {
       PickDateValue();
@@ -50,6 +53,24 @@ public:
   }
 
 private:
+  // A number is kept as shown @n12; one that is no number or does not fit is refused and the
+  // value goes back to what it was, so that OK never stores it as hashes or 0.
+  int TakeNumber(int rc) {
+    std::string error;
+    auto shown = NumberValueText(field("VGSD:DATO").clipped(), error);
+    if (!shown) {
+      field("VGSD:DATO") = lastValue_;
+      Display();
+      message(error, win().title, MessageIcon::Exclamation, ButtonOk, ButtonOk);
+      win().select(ctl("?VGSD:DATO"));
+      return StepStop;
+    }
+    field("VGSD:DATO") = *shown;
+    lastValue_ = *shown;
+    Display();
+    return rc;
+  }
+
   void ShowCalendarButton() {
     win().unhide(ctl("?Button4"));
     if (!IsDateVariable()) win().hide(ctl("?Button4"));
@@ -62,6 +83,7 @@ private:
     if (IsDateVariable()) {
       int64_t day = waq55::O_CALENDAR(static_cast<int64_t>(ValueNumber(field("VGSD:DATO").clipped())));
       field("VGSD:DATO") = DateValueText(day);
+      lastValue_ = field("VGSD:DATO").clipped();
       locals["LOC:FECHA"] = day;
     }
     Display();
@@ -72,6 +94,8 @@ private:
     Update();
     return !recordChanged() || ModuleErrors().ConfirmCancel();
   }
+
+  std::string lastValue_;  // the value as last accepted
 };
 
 }  // namespace

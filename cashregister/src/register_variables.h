@@ -3,6 +3,7 @@
 // says how the value text reads ("Fecha": a day number, "Numerica": a number shown @n12, any
 // other type: free text; the type compared with case, trailing blanks ignored).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kopa2 {
@@ -15,8 +16,10 @@ bool IsNumberVariable();
 
 // The number a value text stands for; the group commas of a value already shown @n12 are read
 // over, so that reading it again gives the same number.
-double ValueNumber(const std::string& text);
-std::string NumberValueText(const std::string& text);  // the number @n12
+double ValueNumber(const std::string& text, bool* ok = nullptr);
+// The number @n12; nullopt with a Spanish message in `error` when the text is no number or its
+// number does not fit the twelve characters (it would be kept as hashes and read back as 0).
+std::optional<std::string> NumberValueText(const std::string& text, std::string& error);
 std::string DateValueText(int64_t dayNumber);           // the day number as decimal digits
 
 }  // namespace kopa2

@@ -84,6 +84,19 @@ TEST_F(FrmFPFVariantTest, TheSourcesShareOneCodeSpace) {
   EXPECT_EQ(rows("SELECT FUENTE FROM FPF"), (std::vector<Texts>{{"F"}}));
 }
 
+// The final-settlement form's code entry shows 20 characters of a 16-character key: a longer
+// code is refused with the key's width, not stored cut.
+TEST_F(FrmFPFVariantTest, ACodeLongerThanTheKeyIsRefusedNotCut) {
+  open("KOPA2:FRMFPF_D", InsertRequest);
+  ui->type("?FPF:FORMAPAGO", "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(ui->lastMessage(), "El valor no puede tener más de 16 caracteres");
+  EXPECT_EQ(control("?FPF:FORMAPAGO").text, "");
+  ui->type("?FPF:FORMAPAGO", "ABCDEFGHIJKLMNOP");
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT FORMAPAGO FROM FPF"), (std::vector<Texts>{{"ABCDEFGHIJKLMNOP"}}));
+}
+
 TEST_F(FrmFPFVariantTest, APayrollFormStartsWithBothChecksClearAndStoresThemAsTicked) {
   open("KOPA2:FRMFPF_G", InsertRequest);
   EXPECT_EQ(control("?FPF:MULTIPLESCTAS").selected, 0);

@@ -112,6 +112,31 @@ TEST_F(VGSDCDJTest, AValueIsStoredAsItsVariablesTypeWantsIt) {
   }
 }
 
+// A number the twelve characters cannot show, or a text that is no number, would be kept as
+// hashes or 0: it is refused, the value goes back to what it was and the form stays open.
+TEST_F(VGSDCDJTest, ANumberThatDoesNotFitOrIsNoNumberIsRefused) {
+  define("MAXIMO", "Cajas", "Numerica");
+  addValue("MAXIMO", "         500");
+  struct Case {
+    std::string typed, message;
+  };
+  for (const Case& c : {Case{"1234567890123", "El valor no cabe en 12 caracteres"},
+                        Case{"12 kilos", "El valor debe ser numérico"}}) {
+    openValue("MAXIMO");
+    ui->type("?VGSD:DATO", c.typed);
+    EXPECT_EQ(ui->lastMessage(), c.message) << c.typed;
+    EXPECT_EQ(control("?VGSD:DATO").text, "500") << c.typed;  // entries show no alignment blanks
+    ui->press("?OK");
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(storedValue("MAXIMO"), "         500") << c.typed;
+  }
+  openValue("MAXIMO");
+  ui->type("?VGSD:DATO", "123456789012");
+  ui->press("?OK");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(storedValue("MAXIMO"), "123456789012");
+}
+
 TEST_F(VGSDCDJTest, OnlyADateVariableOffersTheCalendarAndShowsItsDate) {
   define("APERTURA", "Cajas", "Fecha", "Fecha de apertura");
   define("OTRA", "Cajas", "FECHA");

@@ -339,4 +339,28 @@ std::optional<Parsed> parseInput(std::string_view typed, const Picture& p, std::
   return std::nullopt;
 }
 
+std::optional<Parsed> parseForField(std::string_view typed, const Picture& p, const FieldTraits& field,
+                                    std::string& error) {
+  auto parsed = parseInput(typed, p, error);
+  if (!parsed) return parsed;
+  if (parsed->isText) {
+    if (field.isText() && textLength(parsed->text) > static_cast<size_t>(field.capacity())) {
+      error = "El valor no puede tener más de " + std::to_string(field.capacity()) + " caracteres";
+      return std::nullopt;
+    }
+    return parsed;
+  }
+  if (field.isInteger()) {
+    const WholeNumberRange r = wholeNumberRange(field);
+    if (parsed->number < static_cast<double>(r.lowest) || parsed->number > static_cast<double>(r.highest)) {
+      error = "El valor debe estar entre " + std::to_string(r.lowest) + " y " + std::to_string(r.highest);
+      return std::nullopt;
+    }
+  } else if (field.isText() && textLength(numberText(parsed->number)) > static_cast<size_t>(field.capacity())) {
+    error = "El valor no cabe en " + std::to_string(field.capacity()) + " caracteres";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
 }  // namespace kopa

@@ -378,10 +378,11 @@ Event Window::nextEvent(Display& d) {
 int Window::event() const { return static_cast<int>(current_.kind); }
 
 namespace {
-bool holdsNumber(const FieldTraits& traits, double v) {
-  if (!traits.isInteger()) return true;
-  WholeNumberRange r = wholeNumberRange(traits);
-  return v >= static_cast<double>(r.lowest) && v <= static_cast<double>(r.highest);
+// What is typed must fit the entry's picture and the field behind it: the field is what keeps it.
+bool fits(const Control& c, const std::string& text, std::string& error) {
+  const Picture p = c.picture();
+  if (!c.variable) return p.kind == Picture::Kind::None || parseInput(text, p, error).has_value();
+  return parseForField(text, p, c.variable->traits(), error).has_value();
 }
 }  // namespace
 
@@ -410,27 +411,14 @@ bool Window::applyType(Control& c, const std::string& typed, std::string& error)
       c.selected = 0;
       for (size_t i = 0; i < items.size(); ++i)
         if (sameText(items[i].text, text)) c.selected = static_cast<int>(i + 1);
-      Picture p = c.picture();
-      if (p.kind == Picture::Kind::Text && static_cast<int>(textLength(text)) > p.width) {
-        error = "El valor no puede tener más de " + std::to_string(p.width) + " caracteres";
-        return false;
-      }
+      // A text that is no item is stored as typed: it must fit the picture and the field.
+      if (!c.selected && !fits(c, text, error)) return false;
       c.text = text;
       break;
     }
-    default: {
-      Picture p = c.picture();
-      if (p.kind != Picture::Kind::None) {
-        auto parsed = parseInput(text, p, error);
-        if (!parsed) return false;
-        // A number its whole-number field cannot hold is refused, never cut to the field's width.
-        if (p.kind == Picture::Kind::Number && c.variable && !holdsNumber(c.variable->traits(), parsed->number)) {
-          error = "El valor no cabe en el campo";
-          return false;
-        }
-      }
+    default:
+      if (!fits(c, text, error)) return false;
       c.text = text;
-    }
   }
   c.dirty = true;
   update(c.number());

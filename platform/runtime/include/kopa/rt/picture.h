@@ -39,4 +39,10 @@ struct Parsed {
 };
 std::optional<Parsed> parseInput(std::string_view typed, const Picture& p, std::string& error);
 
+// Reads typed text for the picture and checks that the field it goes to holds it: a text longer
+// than a text field, a number out of a whole-number field's range or too long for a text field
+// is refused with a Spanish message that names the limit, never cut or zeroed on the way in.
+std::optional<Parsed> parseForField(std::string_view typed, const Picture& p, const FieldTraits& field,
+                                    std::string& error);
+
 }  // namespace kopa
