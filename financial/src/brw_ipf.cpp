@@ -63,8 +63,8 @@ public:
     int rc = BrowseWindow::TakeAccepted();
     int c = accepted();
     if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?Button14")) applyPolicyFilter("%");
-    else if (c == ctl("?Button13")) applyPolicyFilter(locals["LOC:POLITICA"].clipped() + "%");
+    if (c == ctl("?Button14")) applyPolicyFilter("");
+    else if (c == ctl("?Button13")) applyPolicyFilter(locals["LOC:POLITICA"].clipped());
     return rc;
   }
 
@@ -76,10 +76,11 @@ protected:
   }
 
 private:
-  // The concepts whose policy matches the pattern; the typed text reaches the SQL only as a literal.
-  void applyPolicyFilter(const std::string& pattern) {
+  // The concepts whose policy starts with the text, matched as typed ("%" and "_" are no
+  // wildcards); the text reaches the SQL only as a literal.
+  void applyPolicyFilter(const std::string& start) {
     Update();
-    DataStatus st = concepts_->SetFilter("POLCONTABLE LIKE " + zulq::FNSQLFMT(pattern));
+    DataStatus st = concepts_->SetFilter(zulq::LikeStartsWith("POLCONTABLE", start));
     // A refused filter lists nothing rather than the rows it was to narrow.
     concepts_->SetNoRows(!st);
     if (!st) message("No se pudo filtrar los conceptos por política.|" + st.message, win().title, MessageIcon::Exclamation,

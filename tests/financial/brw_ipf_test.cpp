@@ -150,6 +150,29 @@ TEST_F(BrwIPFTest, QuotesAndPatternCharactersTypedAsAPolicyStayInsideTheLiteral)
   ui->close();
 }
 
+// A typed "%", "_" or the escape character is matched as itself, never as a wildcard.
+TEST_F(BrwIPFTest, PercentAndUnderscoreTypedAsAPolicyMatchThemselves) {
+  addConcept({.code = "F1", .policy = "1%A"});
+  addConcept({.code = "F2", .policy = "10A"});
+  addConcept({.code = "F3", .policy = "1_B"});
+  addConcept({.code = "F4", .policy = "12B"});
+  addConcept({.code = "F5", .policy = "1!C"});
+  addConcept({.code = "F6", .policy = "1\\D"});
+  open("KOPA2:BRWIPF");
+  for (const auto& [typed, listed] : {std::pair<std::string, Texts>{"1%", {"F1"}},
+                                      {"1_", {"F3"}},
+                                      {"1!", {"F5"}},
+                                      {"1\\", {"F6"}},
+                                      {"1", {"F1", "F2", "F3", "F4", "F5", "F6"}},
+                                      {"%", {}}}) {
+    SCOPED_TRACE(typed);
+    searchPolicy(typed);
+    EXPECT_TRUE(ui->messages().empty()) << ui->lastMessage();
+    EXPECT_EQ(codes(), listed);
+  }
+  ui->close();
+}
+
 TEST_F(BrwIPFTest, AFilterTheDatabaseRefusesIsReportedAndListsNothingUntilOneIsTaken) {
   open("KOPA2:BRWIPF");
   ASSERT_EQ(codes().size(), 3u);

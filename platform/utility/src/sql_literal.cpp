@@ -18,4 +18,16 @@ std::string FNSQLFMT(std::string_view value) {
   return literal;
 }
 
+std::string LikeStartsWith(std::string_view column, std::string_view text) {
+  // One escape character named in the statement: PostgreSQL's default (a backslash) is no
+  // escape at all to SQLite.
+  text = text.substr(0, text.find('\0'));
+  std::string pattern;
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '!') pattern += '!';
+    pattern += c;
+  }
+  return std::string(column) + " LIKE " + FNSQLFMT(pattern + "%") + " ESCAPE '!'";
+}
+
 }  // namespace kopa::zulq

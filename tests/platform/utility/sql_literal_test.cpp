@@ -28,6 +28,18 @@ TEST(SqlLiteralTest, QuotesTheTextAndDoublesEveryQuote) {
   for (const Case& c : cases) EXPECT_EQ(FNSQLFMT(c.text), c.literal) << c.text;
 }
 
+TEST(SqlLiteralTest, AStartsWithPatternMatchesItsWildcardsAsThemselves) {
+  struct Case { std::string text, condition; };
+  const Case cases[] = {
+      {"", "C LIKE '%' ESCAPE '!'"},
+      {"P1", "C LIKE 'P1%' ESCAPE '!'"},
+      {"1%_!", "C LIKE '1!%!_!!%' ESCAPE '!'"},
+      {"O'B", "C LIKE 'O''B%' ESCAPE '!'"},
+      {"a\0' OR 1=1"s, "C LIKE 'a%' ESCAPE '!'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LikeStartsWith("C", c.text), c.condition) << c.text;
+}
+
 // Each text is stored through the table manager and found again by a statement whose only value
 // comes from FNSQLFMT; whatever the text holds, the statement stays one comparison.
 class SqlLiteralOnDatabaseTest : public kopa::testing::DatabaseTest {

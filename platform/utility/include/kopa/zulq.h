@@ -15,6 +15,9 @@ void KILL();
 
 // The complete SQL literal for a text: quotes included, every quote doubled, a NUL ends the text.
 std::string FNSQLFMT(std::string_view value);
+// "COLUMN LIKE '<text>%' ESCAPE '!'": the rows whose column starts with the text, every "%", "_"
+// and "!" of the text matched as itself, alike on every database.
+std::string LikeStartsWith(std::string_view column, std::string_view text);
 // Non-blank when the dimension applies (its DTR row is then in the DTR buffer); blank otherwise.
 std::string VERDTR(std::string_view dimension, int flag);
 // A system variable's value, created with its default on first read.
