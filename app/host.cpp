@@ -19,13 +19,13 @@ using namespace kopa;
 std::string databaseSetting(const std::string& fromCommandLine) {
   if (!fromCommandLine.empty()) return fromCommandLine;
   if (const char* env = std::getenv("KOPA2_DB"); env && *env) return env;
-  std::string folder;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) folder = std::string(xdg) + "/kopa2";
-  else if (const char* home = std::getenv("HOME"); home && *home) folder = std::string(home) + "/.local/share/kopa2";
-  else folder = ".";
+  std::filesystem::path folder = ".";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) folder = std::filesystem::path(xdg) / "kopa2";
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    folder = std::filesystem::path(home) / ".local" / "share" / "kopa2";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  return "sqlite:" + folder + "/kopa2.db";
+  return "sqlite:" + (folder / "kopa2.db").string();
 }
 
 std::string readPassword(const std::string& prompt) {

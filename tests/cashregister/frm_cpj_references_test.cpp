@@ -88,8 +88,9 @@ TEST_F(FrmCPJReferencesTest, AtOpeningTheTabFollowsTheDefaultsFlagAndTheSlotsThe
     EXPECT_EQ(tabShown(), c.tab);
     EXPECT_EQ(boundSlots(), c.bound);
     // Unbound slots are as the window has them: enabled, no value looked up.
-    if (c.bound.empty())
+    if (c.bound.empty()) {
       for (const char* e : kSlotEntries) EXPECT_FALSE(control(e).disabled) << e;
+    }
     ui->press("?Cancel");
   }
 }

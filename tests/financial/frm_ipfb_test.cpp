@@ -33,7 +33,9 @@ protected:
         r["IPFB:IMPUTACION"] = "C1";
         r["IPFB:IMPUTACIONB"] = base;
       })();
-      if (request != InsertRequest) ASSERT_EQ(Access("IPFB").Fetch("IPFB:IPFBLLAVE"), 0);
+      if (request != InsertRequest) {
+        ASSERT_EQ(Access("IPFB").Fetch("IPFB:IPFBLLAVE"), 0);
+      }
     });
   }
   std::vector<std::vector<std::string>> bases() { return rows("SELECT IMPUTACION, IMPUTACIONB FROM IPFB"); }

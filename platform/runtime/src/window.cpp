@@ -490,7 +490,7 @@ bool Window::apply(const UserAction& a, std::string& error) {
       int k = 0, target = 0;
       for (auto& t : controls_)
         if (t->kind() == ControlKind::Tab && t->parent == c.number() && ++k == a.number) target = t->number();
-      if (!target || !usable(target) && control(target).hidden) {
+      if (!target || (!usable(target) && control(target).hidden)) {
         error = "La pestaña " + std::to_string(a.number) + " no está disponible";
         return false;
       }

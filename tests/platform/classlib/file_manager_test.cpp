@@ -15,7 +15,7 @@ public:
   void ThrowData(Msg msg, const TableDecl& table, const DataStatus& status) override {
     reports.push_back({msg, table.code, status.message});
   }
-  bool ConfirmDelete(const TableDecl&) override {
+  bool ConfirmDelete(const Record&, const std::string&) override {
     ++deleteQuestions;
     return confirm;
   }
@@ -146,7 +146,9 @@ TEST_F(FileManagerTest, SetKeyWalksInKeyOrderFromTheBuffersKeyAcrossPages) {
   std::string previous;
   while (trf.Next() == 0) {
     std::string code = trf.buffer()["TRF:TRANSACCION"].str();
-    if (n == 0) EXPECT_EQ(code, "T010");
+    if (n == 0) {
+      EXPECT_EQ(code, "T010");
+    }
     EXPECT_LT(previous, code);
     previous = code;
     ++n;

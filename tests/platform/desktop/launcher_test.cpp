@@ -106,8 +106,11 @@ TEST_F(DesktopMode, EachOpenedWindowRunsBesideTheOthersAndClosingTheLauncherClos
   ASSERT_TRUE(pumpUntil([] { return openWindowTitles().size() == 2; }));
   EXPECT_EQ(openWindowTitles(),
             (QStringList{"Registro de Transacciones Financieras", "Transacciones Financieras"}));
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->inherits("kopa::desktop::WindowView")) EXPECT_EQ(w->parentWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->inherits("kopa::desktop::WindowView")) {
+      EXPECT_EQ(w->parentWidget(), nullptr);
+    }
+  }
 
   EXPECT_TRUE(display->busy());
   // A form opened from the list runs on the list's thread, modal to it.
