@@ -58,11 +58,14 @@ TEST_F(FrmTRFTest, ChangeWritesTheRecordLeftInTheBuffer) {
   EXPECT_EQ(rows("SELECT DESCRIPCION FROM TRF WHERE TRANSACCION = 'T1'")[0][0], "Después");
 }
 
-TEST_F(FrmTRFTest, DeleteAsksAndRemovesTheRecord) {
+TEST_F(FrmTRFTest, DeleteAsksNamingTheRecordUnderTheWindowsTitleAndRemovesIt) {
   addTransaction("01", "T1", "Borrar");
   ui->answer(ButtonYes);
   open("KOPA2:FRMTRF", DeleteRequest, inBuffer("01", "T1"));
   ASSERT_TRUE(closed());
+  ASSERT_EQ(ui->messages().size(), 1u);
+  EXPECT_EQ(ui->messages()[0].request.text, "¿Desea borrar este registro de Transacciones Financieras?|T1 Borrar");
+  EXPECT_EQ(ui->messages()[0].request.caption, "Registro de Transacciones Financieras");
   EXPECT_EQ(response(), CompletedResponse);
   EXPECT_TRUE(rows("SELECT * FROM TRF").empty());
 }

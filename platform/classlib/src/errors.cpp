@@ -1,4 +1,5 @@
 #include <kopa/cl/errors.h>
+#include <kopa/cl/record_name.h>
 
 #include <atomic>
 
@@ -64,9 +65,11 @@ bool ErrorClass::ConfirmCancel() {
                  ButtonNo) == ButtonYes;
 }
 
-bool ErrorClass::ConfirmDelete(const TableDecl& table) {
-  return message(text(DeleteQuestion, table.description), caption(), MessageIcon::Question,
-                 ButtonYes | ButtonNo, ButtonNo) == ButtonYes;
+bool ErrorClass::ConfirmDelete(const Record& record, const std::string& title) {
+  std::string question = text(DeleteQuestion, record.table().description);
+  if (std::string name = recordName(record); !name.empty()) question += "|" + name;
+  return message(question, title.empty() ? caption() : title, MessageIcon::Question, ButtonYes | ButtonNo,
+                 ButtonNo) == ButtonYes;
 }
 
 ErrorClass& ModuleErrors() {

@@ -193,7 +193,7 @@ int RelationManager::Close() {
 }
 
 int RelationManager::Delete(bool ask) {
-  if (ask && !me_->errors()->ConfirmDelete(table())) return DataStatus::Refused;
+  if (ask && !me_->errors()->ConfirmDelete(me_->buffer())) return DataStatus::Refused;
   return me_->Delete();
 }
 

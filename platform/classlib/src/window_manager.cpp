@@ -183,7 +183,7 @@ int WindowManager::PrimeUpdate() {
     case DeleteRequest: {
       if (DELETEACTION == RecordAction::None) return StepStop;
       ErrorClass& errors = ERRORS ? *ERRORS : ModuleErrors();
-      if (!errors.ConfirmDelete(updateFile_->table())) {
+      if (!errors.ConfirmDelete(rec, window_ ? window_->title : std::string())) {
         RESPONSE = CancelledResponse;
         return StepStop;
       }

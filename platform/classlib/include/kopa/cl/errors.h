@@ -2,6 +2,7 @@
 // The error manager: reports table and window errors to the user with the data layer's messages,
 // naming the procedure that runs on the thread. Its status (the procedure name) is per thread.
 #include <kopa/data/database.h>
+#include <kopa/data/record.h>
 #include <kopa/rt/display.h>
 
 #include <string>
@@ -45,8 +46,9 @@ public:
   virtual void ThrowData(Msg msg, const TableDecl& table, const DataStatus& status);
   // The confirm-cancel query: true when the user confirms abandoning the changes.
   virtual bool ConfirmCancel();
-  // The confirm-delete query.
-  virtual bool ConfirmDelete(const TableDecl& table);
+  // The confirm-delete query: names the table and the record; `caption` is the title of the
+  // window the record was to open in ("": the procedure's, as other messages have it).
+  virtual bool ConfirmDelete(const Record& record, const std::string& caption = "");
 
   static std::string text(Msg msg, const std::string& detail);  // the Spanish text
 };
