@@ -51,7 +51,7 @@ void PaymentFormRules::ApplyPaymentFormRules() {
   enable({"?Group2", "?FPF:INDCONSG"}, true);
   if (code("FPF:NTZ") == "CR") {
     w.setText(form_.ctl("?Group2"), "Desembolsar de");
-    field("FPF:INDCONSG") = "0";
+    set("FPF:INDCONSG", "0");
     enable({"?FPF:INDCONSG"}, false);
   } else {
     w.setText(form_.ctl("?Group2"), "Consignar en");
@@ -83,8 +83,8 @@ void PaymentFormRules::ApplyCreditHandling() {
   std::string credit = code("FPF:IND_CREDITO");
   if (credit == "CH") {
     if (changed("FPF:IND_CREDITO")) {
-      field("FPF:EGRESOBCO") = "C";
-      field("FPF:TIPORELBCO") = "F";
+      set("FPF:EGRESOBCO", "C");
+      set("FPF:TIPORELBCO", "F");
       remember("FPF:IND_CREDITO");
     }
     ShowCreditTerms();
@@ -94,15 +94,15 @@ void PaymentFormRules::ApplyCreditHandling() {
   BankRulesApply = 0;
   ShowCreditTerms();
   if (changed("FPF:IND_CREDITO")) {
-    field("FPF:DISPONIBLE") = "N";
-    field("FPF:EGRESOBCO") = "N";
-    field("FPF:TIPORELBCO") = "N";
+    set("FPF:DISPONIBLE", "N");
+    set("FPF:EGRESOBCO", "N");
+    set("FPF:TIPORELBCO", "N");
     remember("FPF:IND_CREDITO");
   }
   enable({"?FPF:DISPONIBLE", "?FPF:DISPONIBLE:Prompt", "?FPF:EGRESOBCO", "?FPF:EGRESOBCO:Prompt",
           "?FPF:TIPORELBCO", "?FPF:TIPORELBCO:Prompt"},
          false);
-  field("FPF:INDCONSG") = "0";
+  set("FPF:INDCONSG", "0");
   enable({"?FPF:INDCONSG"}, false);
   show({"?Button10", "?FPF:TRANSACCION", "?FPF:TRANSACCION:PROMPT"}, true);
   require("?FPF:TRANSACCION", true);
@@ -121,11 +121,11 @@ void PaymentFormRules::ApplyBankMovement() {
   if (movement == "T" || movement == "C") {
     RequireBankConcept();
     if (changed("FPF:EGRESOBCO")) {
-      field("FPF:TIPORELBCO") = "F";
+      set("FPF:TIPORELBCO", "F");
       remember("FPF:EGRESOBCO");
     }
   } else if (movement == "N" && changed("FPF:EGRESOBCO")) {
-    field("FPF:TIPORELBCO") = "N";
+    set("FPF:TIPORELBCO", "N");
     remember("FPF:EGRESOBCO");
   }
 }
@@ -134,16 +134,16 @@ void PaymentFormRules::ApplyDeposit() {
   bool deposited = ticked("FPF:INDCONSG");
   if (deposited) RequireBankConcept();
   if (!changed("FPF:INDCONSG")) return;
-  field("FPF:TIPORELBCO") = deposited ? "F" : "N";
+  set("FPF:TIPORELBCO", deposited ? "F" : "N");
   remember("FPF:INDCONSG");
 }
 
 void PaymentFormRules::ClearFixedBank() {
   enable({"?Group2"}, false);
   require("?FPF:BANCO_C", false);
-  field("FPF:BANCO_C").clear();
-  field("FPF:SUCURSAL_C").clear();
-  field("FPF:CTA_BCO_C").clear();
+  set("FPF:BANCO_C", "");
+  set("FPF:SUCURSAL_C", "");
+  set("FPF:CTA_BCO_C", "");
 }
 
 void PaymentFormRules::RequireBankConcept() {
@@ -155,6 +155,11 @@ void PaymentFormRules::ShowCreditTerms() {
   show({"?FPF:PLAZO", "?FPF:PLAZO:Prompt", "?FPF:AMORTIZACION", "?FPF:AMORTIZACION:Prompt"}, true);
   require("?FPF:PLAZO", true);
   require("?FPF:AMORTIZACION", true);
+}
+
+void PaymentFormRules::set(const char* name, const char* code) {
+  if (!form_.userChange()) return;
+  field(name) = code;
 }
 
 bool PaymentFormRules::changed(const char* name) const { return !(field(name) == previous_[name]); }

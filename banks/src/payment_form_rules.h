@@ -2,19 +2,21 @@
 // The rules of the financial payment-form form: by the credit handling, the bank movement, the
 // deposit check, the nature, the bank relation and the posting check they show, hide, enable,
 // require and caption its fields and, when the user has just changed one of those codes, fill
-// the codes that follow from it (once per change: the record as it was is kept to tell).
+// the codes that follow from it (once per change: the record as it was is kept to tell). The
+// opening pass on a stored form and OK's second accept of every control only show it: a form
+// accepted untouched is saved with its codes as they were read.
 #include <kopa/data/record.h>
 
 #include <initializer_list>
 
 namespace kopa2 {
 
-class ProcedureWindow;
+class FormWindow;
 
 class PaymentFormRules {
 public:
   // `previous`: the record as the window opened, kept up to date with the codes acted on.
-  PaymentFormRules(ProcedureWindow& form, kopa::Record& previous) : form_(form), previous_(previous) {}
+  PaymentFormRules(FormWindow& form, kopa::Record& previous) : form_(form), previous_(previous) {}
 
   // The drop lists on the items of the stored codes, when the window opens.
   void SyncDropLists();
@@ -30,13 +32,15 @@ private:
   void ApplyBankMovement();
   void ApplyDeposit();
 
+  // Fills a code the rules derive; only on a change of the user's.
+  void set(const char* name, const char* code);
   bool changed(const char* name) const;
   void remember(const char* name);
   void show(std::initializer_list<const char*> names, bool on);
   void enable(std::initializer_list<const char*> names, bool on);
   void require(const char* name, bool on);
 
-  ProcedureWindow& form_;
+  FormWindow& form_;
   kopa::Record& previous_;
   int BankRulesApply = 1;
 };

@@ -180,6 +180,7 @@ Record& FormWindow::historyCopy() {
 void FormWindow::firstRunOnThread() { historyCopy().clear(); }
 
 int FormWindow::Init() {
+  opening_ = true;
   if (int rc = beginInit(firstTabField()); rc != StepGoOn) return rc;
   HISTORYKEY = historyKey;
   setHistoryCopy(&historyCopy());
@@ -208,6 +209,11 @@ int FormWindow::Init() {
   restorePosition();
   SetAlerts();
   return StepGoOn;
+}
+
+void FormWindow::Ask() {
+  opening_ = false;
+  WindowManager::Ask();
 }
 
 int FormWindow::TakeAccepted() {

@@ -177,6 +177,24 @@ TEST_F(FrmFPFTest, ACreditNatureUnticksTheDepositAndDropsTheFixedBank) {
   ui->press("?Cancel");
 }
 
+// Opening only shows a stored form: a credit nature with the deposit ticked and a fixed bank,
+// accepted untouched, is stored as it was; the rules act on the user's change of the nature.
+TEST_F(FrmFPFTest, AStoredCreditFormAcceptedUntouchedKeepsItsDepositAndFixedBank) {
+  addBankConcept("C1");
+  addAccount("01", "02", "123");
+  openStored({{"FPF:NTZ", "CR"}, {"FPF:TIPORELBCO", "F"}, {"FPF:INDCONSG", "1"}, {"FPF:EGRESOBCO", "T"},
+              {"FPF:CPTBCO", "C1"}, {"FPF:BANCO_C", "01"}, {"FPF:SUCURSAL_C", "02"}, {"FPF:CTA_BCO_C", "123"}});
+  EXPECT_EQ(text("?Group2"), "Desembolsar de");
+  EXPECT_FALSE(enabled("?FPF:INDCONSG"));
+  EXPECT_TRUE(enabled("?Group2"));
+  EXPECT_TRUE(required("?FPF:BANCO_C"));
+  EXPECT_EQ(text("?FPF:BANCO_C"), "01");
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(stored("NTZ, INDCONSG, TIPORELBCO, BANCO_C, SUCURSAL_C, CTA_BCO_C"),
+            (Texts{"CR", "1", "F", "01", "02", "123"}));
+}
+
 TEST_F(FrmFPFTest, TheDepositCheckSetsTheBankRelationAndUntickingItClearsTheBank) {
   openStored({{"FPF:TIPORELBCO", "F"}, {"FPF:INDCONSG", "1"}, {"FPF:EGRESOBCO", "O"}, {"FPF:BANCO_C", "01"},
               {"FPF:SUCURSAL_C", "02"}, {"FPF:CTA_BCO_C", "123"}});

@@ -97,7 +97,15 @@ public:
   FormWindow(std::string name, std::string windowId, std::string primaryTable);
 
   int Init() override;
+  void Ask() override;
   int TakeAccepted() override;
+
+  // From Init until the event loop starts: the form shows the record it was given.
+  bool opening() const { return opening_; }
+  // Whether the accept being handled is a change of the user's: neither the opening pass over a
+  // stored record nor OK's second accept of every control is one. Rules that fill the codes that
+  // follow from a change fill them only then, so an untouched record is saved as it was read.
+  bool userChange() const { return !(opening_ && REQUEST != kopa::InsertRequest) && !completing(); }
 
 protected:
   void firstRunOnThread() override;
@@ -111,6 +119,7 @@ protected:
 
 private:
   kopa::Record& historyCopy();
+  bool opening_ = false;
 };
 
 // Runs a window procedure class as a procedure body.
