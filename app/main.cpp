@@ -99,16 +99,10 @@ int runScript(const Options& o) {
   int request = o.request;
   std::string name = p->exported;
   auto args = o.args;
-  try {
-    driver->start([request, name, args] {
-      GLOBALREQUEST() = static_cast<uint8_t>(request);
-      callProcedure(name, args);
-    });
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return ExitError;
-  }
-  return runner.run(lines);
+  return runner.run(lines, [request, name, args] {
+    GLOBALREQUEST() = static_cast<uint8_t>(request);
+    callProcedure(name, args);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <kopa/data/catalog.h>
 #include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/data/record.h>
@@ -208,15 +209,9 @@ int ScriptRunner::runLine(const ScriptLine& line) {
     d_.onProcedureThread([&] { response = GLOBALRESPONSE(); });
     out_ << "response = " << response << '\n';
   } else if (cmd == "sql") {
-    need(1);
-    Database::Rows rows;
-    std::string head = lower(w[1].substr(0, w[1].find_first_of(" \t\n")));
-    DataStatus st = (head == "select" || head == "with") ? Database::query(w[1], rows) : Database::execute(w[1]);
-    if (!st) throw ScriptError("la base de datos rechazó la sentencia: " + st.message);
-    for (auto& r : rows.rows) {
-      for (size_t i = 0; i < r.size(); ++i) out_ << (i ? " | " : "") << r[i];
-      out_ << '\n';
-    }
+    runSql(line);
+  } else if (cmd == "preset") {
+    throw ScriptError("preset va antes de la primera orden que actúa sobre una ventana");
   } else if (cmd == "screenshot") {
     need(1);
     if (!d_.screenshot(w[1])) err_ << "línea " << line.number << ": esta pantalla no toma capturas\n";
@@ -227,8 +222,59 @@ int ScriptRunner::runLine(const ScriptLine& line) {
   return ExitOk;
 }
 
-int ScriptRunner::run(const std::vector<ScriptLine>& lines) {
-  for (const auto& line : lines) {
+void ScriptRunner::runSql(const ScriptLine& line) {
+  const auto& w = line.words;
+  if (w.size() < 2) throw ScriptError("sql necesita 1 argumento(s)");
+  Database::Rows rows;
+  std::string head = lower(w[1].substr(0, w[1].find_first_of(" \t\n")));
+  DataStatus st = (head == "select" || head == "with") ? Database::query(w[1], rows) : Database::execute(w[1]);
+  if (!st) throw ScriptError("la base de datos rechazó la sentencia: " + st.message);
+  for (auto& r : rows.rows) {
+    for (size_t i = 0; i < r.size(); ++i) out_ << (i ? " | " : "") << r[i];
+    out_ << '\n';
+  }
+}
+
+namespace {
+
+const TableDecl& tableNamed(const std::string& code) {
+  const TableDecl* t = Catalog::instance().find(code);
+  if (!t) throw ScriptError("tabla desconocida: " + code);
+  return *t;
+}
+
+}  // namespace
+
+std::function<void()> ScriptRunner::preset(const ScriptLine& line) {
+  const auto& w = line.words;
+  if (w.size() == 4 && lower(w[1]) == "fetch") {
+    // Read here, so that a bad condition or a missing row is this line's error.
+    const TableDecl& t = tableNamed(w[2]);
+    std::string order;
+    for (int index : t.primaryKey().fields) order += (order.empty() ? "" : ", ") + t.fields[index].column();
+    Database::Rows rows;
+    DataStatus st = Database::query("SELECT * FROM " + t.sqlName + " WHERE " + w[3] + " ORDER BY " + order, rows);
+    if (!st) throw ScriptError("la base de datos rechazó la condición: " + st.message);
+    if (rows.rows.empty()) throw ScriptError("ninguna fila de " + w[2] + " cumple " + w[3]);
+    std::string code = t.code;
+    return [code, columns = rows.columns, values = rows.rows.front()] {
+      Record& r = buffer(code);
+      r.clear();
+      store::assignRow(r, columns, values);
+      // Read again by its key, as a list hands its row on: the buffer knows the row it holds.
+      store::fetch(r, r.table().primaryKey());
+    };
+  }
+  if (w.size() != 3) throw ScriptError("preset necesita TABLA:CAMPO VALOR o fetch TABLA \"CONDICIÓN\"");
+  std::string name = w[1];
+  const TableDecl& t = tableNamed(name.substr(0, name.find(':')));
+  if (name.find(':') == std::string::npos || t.fieldIndex(name) < 0) throw ScriptError("campo desconocido: " + name);
+  return [name, value = w[2]] { field(name) = value; };
+}
+
+int ScriptRunner::runLines(const std::vector<ScriptLine>& lines, size_t first) {
+  for (size_t i = first; i < lines.size(); ++i) {
+    const auto& line = lines[i];
     try {
       int rc = runLine(line);
       if (rc != ExitOk) return rc;
@@ -238,6 +284,36 @@ int ScriptRunner::run(const std::vector<ScriptLine>& lines) {
     }
   }
   return ExitOk;
+}
+
+int ScriptRunner::run(const std::vector<ScriptLine>& lines) { return runLines(lines, 0); }
+
+int ScriptRunner::run(const std::vector<ScriptLine>& lines, std::function<void()> procedure) {
+  std::vector<std::function<void()>> presets;
+  size_t first = 0;
+  for (; first < lines.size(); ++first) {
+    const auto& line = lines[first];
+    std::string cmd = lower(line.words[0]);
+    if (cmd != "sql" && cmd != "preset") break;
+    try {
+      if (cmd == "sql") runSql(line);
+      else presets.push_back(preset(line));
+    } catch (const std::exception& e) {
+      err_ << "línea " << line.number << ": " << e.what() << '\n';
+      return ExitError;
+    }
+  }
+  try {
+    d_.start([presets = std::move(presets), procedure = std::move(procedure)] {
+      for (const auto& p : presets) p();
+      procedure();
+    });
+  } catch (const std::exception& e) {
+    err_ << e.what() << '\n';
+    return ExitError;
+  }
+  reportNewMessages();
+  return runLines(lines, first);
 }
 
 }  // namespace kopa2::host

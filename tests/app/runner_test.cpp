@@ -85,4 +85,58 @@ TEST_F(RunnerTest, MessagesShownToTheUserArePrinted) {
   EXPECT_EQ(out.str().rfind("message: ", 0), 0u) << out.str();
 }
 
+// The lines before the first that acts on a window run before the procedure starts: rows seeded
+// by `sql` are there when it opens, and `preset` fills its thread's buffers.
+TEST_F(RunnerTest, SqlAndPresetLinesBeforeTheFirstWindowCommandRunBeforeTheProcedure) {
+  std::istringstream in(R"script(
+    sql "INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION) VALUES ('01', 'T5', 'Quinta')"
+    preset fetch TRF "TRANSACCION = 'T5'"
+    preset TRF:PLAZO 45
+    expect ?TRF:DESCRIPCION text Quinta
+    expect ?TRF:PLAZO text 45
+    press ?OK
+    sql "SELECT TRANSACCION, PLAZO FROM TRF"
+  )script");
+  ScriptRunner runner(driver, out, err);
+  int rc = runner.run(parseScript(in), [] {
+    GLOBALREQUEST() = ChangeRequest;
+    callProcedure("KOPA2:FRMTRF");
+  });
+  EXPECT_EQ(rc, ExitOk) << err.str();
+  EXPECT_EQ(out.str(), "T5 | 45\n");
+}
+
+TEST_F(RunnerTest, BadPresetLinesExitTwoNamingTheLineBeforeTheProcedureStarts) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"preset TRF:NOEXISTE 1\n", "línea 1: campo desconocido: TRF:NOEXISTE"},
+      {"preset XYZ:CAMPO 1\n", "línea 1: tabla desconocida: XYZ"},
+      {"preset TRF:PLAZO\n", "línea 1: preset necesita TABLA:CAMPO VALOR o fetch TABLA \"CONDICIÓN\""},
+      {"preset fetch TRF \"TRANSACCION = 'NADA'\"\n", "línea 1: ninguna fila de TRF cumple TRANSACCION = 'NADA'"},
+      {"sql \"SELECT 1\"\npreset fetch TRF \"NOCOLUMNA = 1\"\n", "línea 2: la base de datos rechazó la condición"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    err.str("");
+    ScriptedDriver own;
+    ScriptRunner runner(own, out, err);
+    std::istringstream in(c.script);
+    bool started = false;
+    EXPECT_EQ(runner.run(parseScript(in), [&started] { started = true; }), ExitError);
+    EXPECT_EQ(err.str().rfind(c.error, 0), 0u) << err.str();
+    EXPECT_FALSE(started);
+  }
+  // After the first command that acts on a window a preset is too late.
+  err.str("");
+  std::istringstream late("expect window kopa2:frmtrf\npreset TRF:PLAZO 1\n");
+  ScriptRunner runner(driver, out, err);
+  EXPECT_EQ(runner.run(parseScript(late), [] {
+    GLOBALREQUEST() = InsertRequest;
+    callProcedure("KOPA2:FRMTRF");
+  }), ExitError);
+  EXPECT_EQ(err.str().rfind("línea 2: preset va antes", 0), 0u) << err.str();
+}
+
 }  // namespace
