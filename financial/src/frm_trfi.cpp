@@ -155,12 +155,13 @@ private:
                         {{"IPF:COMPANIA", glo::CIAUSR().snapshot()}, {"IPF:IMPUTACION", field("TRFI:IMPUTACION")}});
   }
 
-  // A concept accepted or picked: its defaults, the sign of its nature, the rules. OK's check
-  // of the entries keeps what the user set since.
+  // A concept accepted or picked: its defaults, the rules. The sign stays the line's own nature's
+  // (the concept's only when the line had none). OK's check of the entries keeps what the user
+  // set since.
   void conceptChosen() {
     if (!completing()) {
       trfi::ApplyConceptDefaults(*this);
-      trfi::showNatureSign(*this, field("IPF:NTZ"));
+      trfi::showNatureSign(*this, field("TRFI:NTZ"));
       Display();
     }
     trfi::ApplyLineRules(*this, references_);

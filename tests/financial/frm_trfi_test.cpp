@@ -120,14 +120,18 @@ TEST_F(FrmTRFITest, AChosenConceptBringsItsNatureImputationTypeAndFactor) {
   }
 }
 
-TEST_F(FrmTRFITest, ALineKeepsItsNatureWhileTheSignFollowsTheChosenConcept) {
+// The sign beside the nature is the line's: a concept of another nature changes neither.
+TEST_F(FrmTRFITest, ALineKeepsItsNatureAndItsSignWhenTheConceptChanges) {
   addConcept({.code = "DEBITO", .nature = "DB"});
   addLine("T1", "OTRO", 1, 1, "CR");
   openLine(ChangeRequest, "T1", 1);
   EXPECT_EQ(text("?LOC:SUMA_RESTA"), "RESTA");
   ui->type("?TRFI:IMPUTACION", "DEBITO");
   EXPECT_EQ(bufferField("TRFI:NTZ"), "CR");
-  EXPECT_EQ(text("?LOC:SUMA_RESTA"), "SUMA");
+  EXPECT_EQ(text("?LOC:SUMA_RESTA"), "RESTA");
+  ui->press("?CallLookup");  // the concept picked again from its list
+  if (top().procedure != "Kopa2:FrmTRFI") ui->close();
+  EXPECT_EQ(text("?LOC:SUMA_RESTA"), "RESTA");
   ui->type("?TRFI:NTZ", "CR");
   EXPECT_EQ(text("?LOC:SUMA_RESTA"), "RESTA");
   ui->type("?TRFI:NTZ", "DB");
