@@ -6,9 +6,11 @@
 namespace kopa2 {
 
 // The shift and the register of the assignment in the UTJ buffer, for display. The CDJ buffer
-// then holds the assignment's register (cleared when it names none).
+// then holds the assignment's register (cleared when it names none); a buffer that holds it
+// already is not read again.
 void RefreshShiftDescriptions(ProcedureWindow& window);
-// The assignment takes the register of the register shift in the TCJ buffer.
+// The assignment takes the register of the register shift in the TCJ buffer; none there (a
+// picker left empty) leaves its register as it was.
 void TakeRegisterFromShift(ProcedureWindow& window);
 // The shift named in a field, read into the TUJ buffer (cleared when it names none).
 void FetchShift(const kopa::Value& code);

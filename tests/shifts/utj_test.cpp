@@ -93,6 +93,27 @@ TEST_F(UTJTest, ATypedShiftIsTakenOnlyWhenThisRegisterWorksIt) {
   EXPECT_EQ(assignments(), (std::vector<Texts>{{"", "", "S", "14:00", "22:00", "I"}}));
 }
 
+// A register without shifts offers an empty shift picker: leaving it keeps the assignment and
+// the register list on their register, so nothing is later stored under a blank register.
+TEST_F(UTJTest, LeavingAnEmptyShiftPickerKeepsTheRegister) {
+  kopa2::testing::addRegister("C3", "Caja Tres");
+  openAssignmentsOf("C3");
+  ui->press("?Insert:2");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmUTJCDJ");
+  ui->press("?CallLookup:2");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTCJCDJ");
+  EXPECT_TRUE(kopa2::testing::shownColumn(control("?Browse:1")).empty());
+  ui->press("?Close");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmUTJCDJ");
+  EXPECT_EQ(bufferField("UTJ:CAJA"), "C3");
+  EXPECT_EQ(control("?CDJ:CAJA").text, "C3");
+  EXPECT_EQ(control("?CDJ:DESCRIPCION").text, "Caja Tres");
+  ui->press("?Cancel");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwUTJ");
+  EXPECT_EQ(bufferField("CDJ:CAJA"), "C3");
+  EXPECT_EQ(control("?CDJ:DESCRIPCION").text, "Caja Tres");
+}
+
 TEST_F(UTJTest, ChangingAnAssignmentShowsItsOwnCashierAndShiftFromTheStart) {
   kopa2::testing::addAssignment("C1", "M", "ANA");
   kopa2::testing::addAssignment("C1", "T", "LUIS");
