@@ -97,6 +97,19 @@ TEST_F(FrmFPFVariantTest, ACodeLongerThanTheKeyIsRefusedNotCut) {
   EXPECT_EQ(rows("SELECT FORMAPAGO FROM FPF"), (std::vector<Texts>{{"ABCDEFGHIJKLMNOP"}}));
 }
 
+// The description entry shows 20 of the field's 30 characters: Enter on it untouched (the shown
+// text typed again) keeps the whole description.
+TEST_F(FrmFPFVariantTest, ADescriptionLongerThanItsEntryIsKeptWhenTypedAgainAsShown) {
+  const std::string description = "Liquidacion definitiva anual";
+  openStored("KOPA2:FRMFPF_D", "D", {{"FPF:DESCRIPCION", description}});
+  const std::string shown = text("?FPF:DESCRIPCION");
+  ASSERT_EQ(shown, description.substr(0, 20));
+  ui->type("?FPF:DESCRIPCION", shown);
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT DESCRIPCION FROM FPF"), (std::vector<Texts>{{description}}));
+}
+
 TEST_F(FrmFPFVariantTest, APayrollFormStartsWithBothChecksClearAndStoresThemAsTicked) {
   open("KOPA2:FRMFPF_G", InsertRequest);
   EXPECT_EQ(control("?FPF:MULTIPLESCTAS").selected, 0);

@@ -417,6 +417,9 @@ bool Window::applyType(Control& c, const std::string& typed, std::string& error)
       break;
     }
     default:
+      // Typing again what the entry shows changes nothing: a value its picture shows shortened (a
+      // text wider than the entry, a number with more decimals) keeps all it holds.
+      if (c.variable && text == c.text) return true;
       if (!fits(c, text, error)) return false;
       c.text = text;
   }

@@ -16,16 +16,21 @@ struct EntryCase {
 };
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.picture << " \"" << c.typed << "\""; }
 
+// A window of one control "?N" on the variable "N".
+WindowDef oneControl(ControlKind kind, const std::string& picture) {
+  ControlDef c;
+  c.name = "?N";
+  c.kind = kind;
+  c.use = "N";
+  c.picture = picture;
+  return WindowDef{.id = "TEST", .controls = {c}};
+}
+
 class EntryFitsField : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryFitsField, AValueTheFieldCannotHoldIsRefusedWithItsLimit) {
   const EntryCase& c = GetParam();
-  ControlDef entry;
-  entry.name = "?N";
-  entry.kind = c.kind;
-  entry.use = "N";
-  entry.picture = c.picture;
-  WindowDef def{.id = "TEST", .controls = {entry}};
+  WindowDef def = oneControl(c.kind, c.picture);
   Value field(c.traits);
   field = "7";
   Window window(def, [&field](const std::string&) { return &field; });
@@ -66,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
         // The picture still refuses what it cannot show, whatever the field holds.
         EntryCase{ControlKind::Entry, "@n12", realField(2), "1234567890123", "El valor no cabe en 12 caracteres"},
         EntryCase{ControlKind::Entry, "@s5", cstring(41), "ABCDEF", "El valor no puede tener más de 5 caracteres"}));
+
+// What an entry shows may be shorter than what its field holds; typing it again (Enter on an
+// untouched entry) keeps the whole value.
+TEST(EntryShownAgain, TypingWhatTheEntryShowsKeepsTheWholeValue) {
+  struct Case {
+    std::string picture;
+    FieldTraits traits;
+    std::string held;
+  } cases[] = {{"@s5", cstring(31), "Banco de la Republica"}, {"@n10.2", realField(4), "2.675"}};
+  for (const Case& c : cases) {
+    WindowDef def = oneControl(ControlKind::Entry, c.picture);
+    Value field(c.traits);
+    field = c.held;
+    Window window(def, [&field](const std::string&) { return &field; });
+    window.display(0);
+    const std::string shown = window.control(1).text;
+    ASSERT_NE(shown, c.held) << c.picture;
+    std::string error;
+    ASSERT_TRUE(window.apply({.kind = UserAction::Kind::Type, .control = 1, .text = shown}, error)) << error;
+    window.update(0);
+    EXPECT_EQ(field.clipped(), c.held) << c.picture;
+  }
+}
 
 }  // namespace
 }  // namespace kopa
