@@ -23,8 +23,7 @@ std::string databaseSetting(const std::string& fromCommandLine) {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) folder = std::filesystem::path(xdg) / "kopa2";
   else if (const char* home = std::getenv("HOME"); home && *home)
     folder = std::filesystem::path(home) / ".local" / "share" / "kopa2";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  // The folder is made with the database, by --init.
   return "sqlite:" + (folder / "kopa2.db").string();
 }
 

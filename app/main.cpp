@@ -3,6 +3,7 @@
 #include "host.h"
 #include "runner.h"
 
+#include <kopa/data/connection_setting.h>
 #include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
@@ -114,7 +115,10 @@ int main(int argc, char** argv) {
     return ExitError;
   }
   try {
-    Database::open(databaseSetting(o.db));
+    Database::open(databaseSetting(o.db), o.init ? Database::OpenMode::CreateMissing : Database::OpenMode::Existing);
+  } catch (const DatabaseMissing& e) {
+    std::cerr << e.what() << ": se crea con --init o --init-demo\n";
+    return ExitError;
   } catch (const DatabaseUnavailable& e) {
     std::cerr << e.what() << '\n';
     return ExitError;
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
       return ExitError;
     }
     initialise(o.user, password, o.company, o.demo);
-    std::cout << "Base de datos lista: " << Database::setting() << '\n';
+    std::cout << "Base de datos lista: " << withoutSecrets(Database::setting()) << '\n';
     return ExitOk;
   }
   if (o.script.empty()) {

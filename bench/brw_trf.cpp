@@ -54,7 +54,7 @@ int companyRows() {
 
 // The database with its million rows, the user and the module, ready on the calling thread.
 void prepare() {
-  if (Database::setting() != setting()) Database::open(setting());
+  if (Database::setting() != setting()) Database::open(setting(), Database::OpenMode::CreateMissing);
   if (companyRows() != kRows) {
     Database::execute(std::string("DELETE FROM TRF WHERE COMPANIA = '") + kCompany + "'");
     soci::session& s = Database::session();

@@ -26,7 +26,7 @@ void fill() {
   } else {
     auto path = std::filesystem::temp_directory_path() / "kopa2-bench-view.db";
     std::filesystem::remove(path);
-    Database::open("sqlite:" + path.string());
+    Database::open("sqlite:" + path.string(), Database::OpenMode::CreateMissing);
   }
   Database::execute("DELETE FROM TRF");
   soci::session& s = Database::session();

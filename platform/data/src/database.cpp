@@ -1,18 +1,21 @@
-// Sessions of the data module. The setting is "sqlite:PATH" or "postgresql://" followed by a
-// libpq connection string in keyword form ("postgresql://host=h port=5432 dbname=d user=u");
-// a setting in libpq's URI form ("postgresql://user@host:5432/db") is passed on as it is.
+// Sessions of the data module, each connecting as the setting read in connection_setting.cpp
+// says.
 #include <kopa/data/database.h>
 
 #include "sql_support.h"
 #include "statement_cache.h"
+#include "statement_watch.h"
+
+#include <kopa/data/connection_setting.h>
+#include <kopa/rt/private_files.h>
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include <atomic>
-#include <cassert>
+#include <cmath>
 #include <mutex>
-#include <sstream>
+#include <sys/stat.h>
 
 namespace kopa {
 
@@ -20,6 +23,7 @@ namespace {
 
 std::mutex settingMutex;
 std::string currentSetting;
+ConnectionSetting currentConnection;
 std::atomic<bool> opened{false};
 std::atomic<bool> postgres{false};
 // Bumped by open/close: a thread's session of an older generation is reopened.
@@ -52,63 +56,57 @@ ThreadSession& threadSession() {
   return t;
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool isPostgresSetting(const std::string& s) {
-  return startsWith(s, "postgresql:") || startsWith(s, "postgres:");
+bool fileExists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0;
 }
 
-std::string pgConnectString(const std::string& setting) { return Database::postgresConnectString(setting); }
-
-// The server as messages name it: the connection string without its password.
-std::string serverName(const std::string& setting) {
-  std::string conn = pgConnectString(setting);
-  if (conn == setting) {
-    auto at = conn.find('@');
-    auto colon = conn.find(':', conn.find("//") + 2);
-    if (at != std::string::npos && colon != std::string::npos && colon < at) conn.erase(colon, at - colon);
-    return conn;
+std::unique_ptr<soci::session> connectPostgres(const ConnectionSetting& c) {
+  try {
+    auto s = std::make_unique<soci::session>(soci::postgresql, c.libpq);
+    detail::StatementWatch watch(*s);
+    *s << "SET standard_conforming_strings = on";
+    *s << "SET client_min_messages = warning";
+    *s << "SET statement_timeout = " + std::to_string(std::llround(c.statementTimeoutSeconds * 1000));
+    return s;
+  } catch (const soci::soci_error& e) {
+    throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos \"" + c.shown +
+                              "\": " + withoutSecrets(e.get_error_message()));
   }
-  std::istringstream in(conn);
-  std::string word, out;
-  while (in >> word) {
-    if (startsWith(word, "password=")) continue;
-    if (!out.empty()) out += ' ';
-    out += word;
-  }
-  return out;
 }
 
-std::string sqlitePath(const std::string& setting) { return setting.substr(std::string("sqlite:").size()); }
-
-std::unique_ptr<soci::session> connect(const std::string& setting) {
-  if (isPostgresSetting(setting)) {
-    try {
-      auto s = std::make_unique<soci::session>(soci::postgresql, pgConnectString(setting));
-      *s << "SET standard_conforming_strings = on";
-      *s << "SET client_min_messages = warning";
-      return s;
-    } catch (const soci::soci_error& e) {
-      throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos \"" +
-                                serverName(setting) + "\": " + e.get_error_message());
-    }
-  }
-  if (!startsWith(setting, "sqlite:"))
-    throw DatabaseUnavailable("La configuración de la base de datos no es válida: \"" + setting +
-                              "\" (se espera sqlite:RUTA o postgresql://...)");
-  std::string path = sqlitePath(setting);
+std::unique_ptr<soci::session> connectSqlite(const ConnectionSetting& c) {
+  const std::string& path = c.sqlitePath;
+  // SQLite would make a new empty file: a database that is opened must be there.
+  if (!fileExists(path)) throw DatabaseMissing("No existe la base de datos \"" + path + "\"");
   try {
     auto s = std::make_unique<soci::session>(soci::sqlite3, "db=\"" + path + "\"");
     *s << "PRAGMA busy_timeout = 15000";
+    // The -wal and -shm files take the database file's mode.
     *s << "PRAGMA journal_mode = WAL";
     *s << "PRAGMA synchronous = FULL";
     // LIKE compares as PostgreSQL does: case counts.
     *s << "PRAGMA case_sensitive_like = ON";
     return s;
   } catch (const soci::soci_error& e) {
-    throw DatabaseUnavailable("No se puede abrir ni crear la base de datos \"" + path +
-                              "\": " + e.get_error_message());
+    throw DatabaseUnavailable("No se puede abrir la base de datos \"" + path + "\": " + e.get_error_message());
   }
+}
+
+std::unique_ptr<soci::session> connect(const ConnectionSetting& c) {
+  return c.postgres ? connectPostgres(c) : connectSqlite(c);
+}
+
+// A new SQLite database starts as an empty file of the user's alone.
+void createSqliteFile(const ConnectionSetting& c) {
+  std::string why;
+  if (!makePrivateFile(c.sqlitePath, &why))
+    throw DatabaseUnavailable("No se puede crear la base de datos \"" + c.sqlitePath + "\": " + why);
+}
+
+ConnectionSetting connectionCopy() {
+  std::lock_guard lock(settingMutex);
+  return currentConnection;
 }
 
 std::string settingCopy() {
@@ -131,7 +129,7 @@ StatementCache* statementCache(soci::session& s) {
 
 std::string Database::postgresConnectString(const std::string& setting) {
   std::string rest = setting.substr(setting.find(':') + 1);
-  if (startsWith(rest, "//")) rest = rest.substr(2);
+  if (rest.rfind("//", 0) == 0) rest = rest.substr(2);
   // Keyword form: an "=" comes before any "/" or "@" of a URI.
   auto eq = rest.find('=');
   auto uriMark = rest.find_first_of("/@");
@@ -139,13 +137,26 @@ std::string Database::postgresConnectString(const std::string& setting) {
   return setting;
 }
 
-void Database::open(const std::string& setting) {
-  auto s = connect(setting);  // throws before anything changes
+void Database::open(const std::string& setting, OpenMode mode) {
+  ConnectionSetting c = readConnectionSetting(setting);
+  if (!c.postgres && mode == OpenMode::CreateMissing && !fileExists(c.sqlitePath)) createSqliteFile(c);
+  // Statements of the new setting are watched by its limits (a refused open changes nothing).
+  double watchedBefore = detail::statementTimeoutSeconds();
+  detail::watchStatements(c.postgres ? c.statementTimeoutSeconds : 0, c.connectTimeoutSeconds);
+  std::unique_ptr<soci::session> s;
+  try {
+    s = connect(c);
+  } catch (...) {
+    ConnectionSetting before = connectionCopy();
+    detail::watchStatements(watchedBefore, before.connectTimeoutSeconds);
+    throw;
+  }
   {
     std::lock_guard lock(settingMutex);
     currentSetting = setting;
+    currentConnection = c;
   }
-  postgres = isPostgresSetting(setting);
+  postgres = c.postgres;
   int g = ++generation;
   opened = true;
   auto& t = threadSession();
@@ -156,8 +167,7 @@ void Database::open(const std::string& setting) {
   } catch (const soci::soci_error& e) {
     close();
     throw DatabaseUnavailable("No se puede crear el esquema de la base de datos \"" +
-                              (postgres ? serverName(setting) : sqlitePath(setting)) +
-                              "\": " + e.get_error_message());
+                              (c.postgres ? c.shown : c.sqlitePath) + "\": " + e.get_error_message());
   }
 }
 
@@ -167,6 +177,7 @@ void Database::close() {
   detail::dropThreadSession();
   std::lock_guard lock(settingMutex);
   currentSetting.clear();
+  currentConnection = {};
 }
 
 const std::string& Database::setting() {
@@ -175,6 +186,8 @@ const std::string& Database::setting() {
   copy = settingCopy();
   return copy;
 }
+
+ConnectionSetting Database::connectionSetting() { return connectionCopy(); }
 
 bool Database::isPostgres() { return postgres; }
 bool Database::isOpen() { return opened; }
@@ -187,14 +200,16 @@ soci::session& Database::session() {
   int g = generation;
   if (!t.current.session || t.generation != g) {
     t.retire();
-    t.use(connect(settingCopy()), g);
+    t.use(connect(connectionCopy()), g);
   }
   return *t.current.session;
 }
 
 DataStatus Database::execute(const std::string& sql) {
   DataStatus st = detail::guarded([&] {
-    session() << sql;
+    soci::session& s = session();
+    detail::StatementWatch watch(s);
+    s << sql;
     return DataStatus{};
   });
   // Set-up and tests change tables through here: kept statements are prepared again.

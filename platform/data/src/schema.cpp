@@ -4,6 +4,7 @@
 
 #include "sql_support.h"
 #include "statement_cache.h"
+#include "statement_watch.h"
 #include "text_util.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ void Database::createSchema() {
 
 void Database::createTable(const TableDecl& t) {
   soci::session& s = session();
+  detail::StatementWatch watch(s);
   bool pg = isPostgres();
   std::string sql = "CREATE TABLE IF NOT EXISTS " + t.sqlName + " (";
   for (const auto& f : t.fields) sql += f.column() + " " + columnType(f.traits, pg) + ", ";

@@ -1,6 +1,7 @@
 #include <kopa/data/database.h>
 
 #include "sql_support.h"
+#include "statement_watch.h"
 
 namespace kopa {
 
@@ -19,7 +20,9 @@ SqlCursor::~SqlCursor() = default;
 DataStatus SqlCursor::open(const std::string& statement) {
   close();
   return detail::guarded([&] {
-    auto st = std::make_unique<soci::statement>(Database::session());
+    soci::session& s = Database::session();
+    detail::StatementWatch watch(s);
+    auto st = std::make_unique<soci::statement>(s);
     st->alloc();
     st->exchange(soci::into(impl_->row));
     st->prepare(statement);

@@ -1,5 +1,6 @@
 #include "sql_support.h"
 #include "statement_cache.h"
+#include "statement_watch.h"
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -68,6 +70,7 @@ void Params::copyFrom(const Params& other) {
 }
 
 void run(soci::session& s, const std::string& sql, Params& params) {
+  StatementWatch watch(s);
   CachedStatement st(s, sql, params, false);
   st.statement().execute(true);
 }
@@ -75,7 +78,13 @@ void run(soci::session& s, const std::string& sql, Params& params) {
 void forEachRow(soci::session& s, const std::string& sql, Params& params,
                 const std::function<bool(const soci::row&)>& onRow) {
   CachedStatement st(s, sql, params, true);
-  if (!st.statement().execute(true)) return;
+  bool rows;
+  {
+    // PostgreSQL hands every row over with the answer to the statement.
+    StatementWatch watch(s);
+    rows = st.statement().execute(true);
+  }
+  if (!rows) return;
   do {
     if (!onRow(st.row())) return;
   } while (st.statement().fetch());
@@ -146,11 +155,38 @@ DataStatus unavailable(const std::string& message) {
   return {DataStatus::Unavailable, "La base de datos no está disponible: " + message};
 }
 
+namespace {
+
+std::string secondsText(double seconds) {
+  std::string text = realText(std::round(seconds * 1000) / 1000);
+  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) text.pop_back();
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+// The server cancelled the statement at the limit: its transaction is undone whole.
+DataStatus timedOut() {
+  return {DataStatus::Unavailable, "El servidor de base de datos no respondió en " +
+                                       secondsText(statementTimeoutSeconds()) +
+                                       " s: se canceló la operación sin guardar nada. Intente de nuevo."};
+}
+
+// No answer at all: the connection was cut; the server undoes what it had not committed.
+DataStatus stoppedAnswering() {
+  dropThreadSession();
+  return {DataStatus::Unavailable, "El servidor de base de datos dejó de responder y se cortó la conexión. "
+                                   "Intente de nuevo; si el problema sigue, avise al administrador."};
+}
+
+}  // namespace
+
 DataStatus statusFrom(const soci::soci_error& e) {
   std::string text = databaseText(e);
+  if (StatementWatch::takeExpired()) return stoppedAnswering();
   if (auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
     std::string state = pg->sqlstate();
     if (state == "23505") return {DataStatus::DuplicateKey, text};
+    if (state == "57014") return timedOut();
     if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) {
       dropThreadSession();
       return unavailable(text);

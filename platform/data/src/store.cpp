@@ -3,6 +3,7 @@
 #include <kopa/data/database.h>
 
 #include "sql_support.h"
+#include "statement_watch.h"
 
 namespace kopa::store {
 
@@ -13,16 +14,19 @@ using detail::Params;
 class WriteTransaction {
 public:
   explicit WriteTransaction(soci::session& s) : s_(s) {
+    detail::StatementWatch watch(s_);
     // IMMEDIATE takes SQLite's write lock at once, so two writers wait instead of deadlocking.
     s_ << (Database::isPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
   }
   void commit() {
+    detail::StatementWatch watch(s_);
     s_ << "COMMIT";
     done_ = true;
   }
   ~WriteTransaction() {
     if (done_) return;
     try {
+      detail::StatementWatch watch(s_);
       s_ << "ROLLBACK";
     } catch (...) {
       // A lost connection has already dropped the transaction.

@@ -80,7 +80,7 @@ void prepare() {
     db.setting = "sqlite:" + (db.folder / "kopa2.db").string();
   }
   std::atexit(cleanUp);
-  Database::open(db.setting);
+  Database::open(db.setting, Database::OpenMode::CreateMissing);
 }
 
 }  // namespace

@@ -37,13 +37,27 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Thrown when an SQLite database file that is to be opened, not created, does not exist.
+class DatabaseMissing : public DatabaseUnavailable {
+public:
+  using DatabaseUnavailable::DatabaseUnavailable;
+};
+
+struct ConnectionSetting;
+
 class Database {
 public:
+  // An SQLite file that does not exist is refused (a mistyped path never becomes a new empty
+  // database) unless the caller creates the database; it is then made 0600, in folders 0700.
+  enum class OpenMode { Existing, CreateMissing };
   // Sets the process's database (before any thread uses it) and opens it once on the calling
-  // thread to create the schema; throws DatabaseUnavailable naming the file or server.
-  static void open(const std::string& setting);
+  // thread to create the schema; throws DatabaseUnavailable naming the file or server (never a
+  // password), DatabaseMissing for an SQLite file that is not there.
+  static void open(const std::string& setting, OpenMode mode = OpenMode::Existing);
   static void close();  // ends every thread's session at its next use
   static const std::string& setting();
+  // The setting as read when it was opened: what every session connects with.
+  static ConnectionSetting connectionSetting();
   static bool isPostgres();
   static bool isOpen();
   // libpq's connection string of a PostgreSQL setting: the text after "postgresql://" when it is

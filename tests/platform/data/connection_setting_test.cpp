@@ -1,0 +1,106 @@
+// The database setting: shown without its secrets, and read into what a session connects with.
+#include <kopa/data/connection_setting.h>
+#include <kopa/data/database.h>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <map>
+
+namespace kopa {
+namespace {
+
+struct Shown {
+  const char* setting;
+  const char* shown;
+};
+
+TEST(SettingWithoutSecrets, EveryFormOfPasswordIsLeftOutAndTheRestKept) {
+  const Shown cases[] = {
+      {"sqlite:/home/ana/kopa2.db", "sqlite:/home/ana/kopa2.db"},
+      {"postgresql://host=db dbname=kopa2 user=ana password=secreto", "postgresql://host=db dbname=kopa2 user=ana"},
+      {"postgresql://password = 'es secreto' host=db", "postgresql://host=db"},
+      {"postgresql://password=es\\ secreto\thost=db", "postgresql://host=db"},
+      {"postgresql://host=db sslpassword=secreto", "postgresql://host=db"},
+      {"postgres://host=db password=secreto", "postgres://host=db"},
+      {"postgresql://ana:secreto@db:5432/kopa2", "postgresql://ana@db:5432/kopa2"},
+      {"postgresql://ana:se@cre/to@db/kopa2", "postgresql://ana@db/kopa2"},
+      {"postgresql://ana@db/kopa2?password=secreto&sslmode=require", "postgresql://ana@db/kopa2?sslmode=require"},
+      {"postgresql://ana@db/kopa2?sslmode=require&pass%77ord=secreto", "postgresql://ana@db/kopa2?sslmode=require"},
+      {"postgresql://db/kopa2?sslpassword=secreto", "postgresql://db/kopa2"},
+      {"mysql://ana:secreto@db/kopa2", "mysql://ana@db/kopa2"},
+      {"host=db password=secreto", "host=db ..."},
+  };
+  for (const auto& c : cases) {
+    std::string shown = withoutSecrets(c.setting);
+    EXPECT_EQ(shown, c.shown) << c.setting;
+    EXPECT_EQ(shown.find("secreto"), std::string::npos) << c.setting;
+  }
+}
+
+// libpq's own reading of a connection string.
+std::map<std::string, std::string> libpqOptions(const std::string& conninfo) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
+  EXPECT_NE(options, nullptr) << (error ? error : "") << " in " << conninfo;
+  if (error) PQfreemem(error);
+  std::map<std::string, std::string> out;
+  for (PQconninfoOption* o = options; o && o->keyword; ++o)
+    if (o->val) out[o->keyword] = o->val;
+  PQconninfoFree(options);
+  return out;
+}
+
+TEST(ConnectionSettingRead, APostgresSessionWaitsBoundedAndKeepsItsConnectionAlive) {
+  for (const char* setting : {"postgresql://host=db dbname=kopa2 user=ana password='a b'",
+                              "postgresql://ana:a%20b@db/kopa2", "postgresql://ana@db/kopa2?password=a%20b"}) {
+    SCOPED_TRACE(setting);
+    ConnectionSetting c = readConnectionSetting(setting);
+    EXPECT_TRUE(c.postgres);
+    EXPECT_EQ(c.connectTimeoutSeconds, 10);
+    EXPECT_EQ(c.statementTimeoutSeconds, 30);
+    EXPECT_EQ(c.shown.find("a b"), std::string::npos);
+    auto o = libpqOptions(c.libpq);
+    EXPECT_EQ(o["host"], "db");
+    EXPECT_EQ(o["password"], "a b");
+    EXPECT_EQ(o["connect_timeout"], "10");
+    EXPECT_EQ(o["keepalives"], "1");
+    EXPECT_EQ(o["keepalives_idle"], "10");
+    EXPECT_EQ(o["tcp_user_timeout"], "30000");
+  }
+}
+
+TEST(ConnectionSettingRead, TheSettingChangesTheWaits) {
+  for (const char* setting : {"postgresql://host=db connect_timeout=3 statement_timeout=0.5 keepalives_idle=60",
+                              "postgresql://db/kopa2?connect_timeout=3&statement_timeout=0.5&keepalives_idle=60"}) {
+    SCOPED_TRACE(setting);
+    ConnectionSetting c = readConnectionSetting(setting);
+    EXPECT_EQ(c.connectTimeoutSeconds, 3);
+    EXPECT_DOUBLE_EQ(c.statementTimeoutSeconds, 0.5);
+    // Our own keyword never reaches libpq, which would refuse it.
+    EXPECT_EQ(c.libpq.find("statement_timeout"), std::string::npos) << c.libpq;
+    auto o = libpqOptions(c.libpq);
+    EXPECT_EQ(o["connect_timeout"], "3");
+    EXPECT_EQ(o["keepalives_idle"], "60");
+  }
+  EXPECT_EQ(readConnectionSetting("postgresql://host=db statement_timeout=0").statementTimeoutSeconds, 0);
+}
+
+TEST(ConnectionSettingRead, ABadSettingIsRefusedWithoutShowingItsPassword) {
+  for (const char* setting : {"postgresql://host=db password=secreto statement_timeout=pronto",
+                              "postgresql://host=db password=secreto statement_timeout=-1",
+                              "postgresq://ana:secreto@db/kopa2", "sqlite:"}) {
+    try {
+      readConnectionSetting(setting);
+      ADD_FAILURE() << setting << " was read";
+    } catch (const DatabaseUnavailable& e) {
+      std::string m = e.what();
+      EXPECT_EQ(m.rfind("La configuración de la base de datos no es válida", 0), 0u) << m;
+      EXPECT_EQ(m.find("secreto"), std::string::npos) << m;
+    }
+  }
+  EXPECT_EQ(readConnectionSetting("sqlite:/tmp/a.db").sqlitePath, "/tmp/a.db");
+}
+
+}  // namespace
+}  // namespace kopa

@@ -1,0 +1,72 @@
+// The SQLite database file: opened only when it is there, created only when asked, and then for
+// its user alone (it holds every user's password hash).
+#include "data_fixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace kopa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatabaseFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    testing::openTestDatabase();
+    folder = fs::temp_directory_path() / ("kopa2-file-test-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    Database::open(testing::testDatabaseSetting());
+    fs::remove_all(folder);
+  }
+  static unsigned modeOf(const fs::path& p) {
+    struct stat st{};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+  }
+  fs::path folder;
+};
+
+TEST_F(DatabaseFileTest, AFileThatIsNotThereIsRefusedByNameAndNotCreated) {
+  const fs::path missing = folder / "mal-escrita.db";
+  try {
+    Database::open("sqlite:" + missing.string());
+    FAIL() << "opened";
+  } catch (const DatabaseMissing& e) {
+    EXPECT_EQ(std::string(e.what()), "No existe la base de datos \"" + missing.string() + "\"");
+  }
+  EXPECT_FALSE(fs::exists(missing));
+  // The database in use is untouched.
+  EXPECT_TRUE(Database::execute("SELECT 1 FROM TRF"));
+}
+
+TEST_F(DatabaseFileTest, ANewDatabaseIsItsUsersAloneWithTheFoldersMadeForIt) {
+  ::umask(022);
+  const fs::path file = folder / "datos" / "kopa2" / "nueva.db";
+  Database::open("sqlite:" + file.string(), Database::OpenMode::CreateMissing);
+  ASSERT_TRUE(test::addTransaction("01", "T1", "Primera"));
+  EXPECT_EQ(modeOf(folder / "datos"), 0700u);
+  EXPECT_EQ(modeOf(folder / "datos" / "kopa2"), 0700u);
+  EXPECT_EQ(modeOf(file), 0600u);
+  for (const char* companion : {"-wal", "-shm"}) EXPECT_EQ(modeOf(file.string() + companion), 0600u) << companion;
+  // Made once, it opens as any existing database, with what was written.
+  Database::open("sqlite:" + file.string());
+  EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 1);
+}
+
+TEST_F(DatabaseFileTest, ADatabaseThatCannotBeCreatedIsNamedInTheMessage) {
+  const std::string file = "/dev/null/kopa2.db";
+  try {
+    Database::open("sqlite:" + file, Database::OpenMode::CreateMissing);
+    FAIL() << "opened";
+  } catch (const DatabaseUnavailable& e) {
+    EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(Database::execute("SELECT 1 FROM TRF"));
+}
+
+}  // namespace
+}  // namespace kopa
