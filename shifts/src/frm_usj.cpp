@@ -21,8 +21,9 @@ public:
   FrmUSJ() : FormWindow("Kopa2:FrmUSJ", "KOPA2032", "USJ") {
     locals.declare("LOC:PASSWORD", cstring(9));
     tables = {{"USJ", true}};
-    historyFields = {{"?USJ:USUARIO", 1}, {"?USJ:IDPASSWORD", 2}, {"?USJ:NOMBRE", 3}, {"?USJ:GRUPO", 4},
-                     {"?USJ:IDADMINISTRADOR", 6}};
+    // The password entry recalls nothing: a credential is one person's and never passes to the
+    // next cashier, who has none until one is typed.
+    historyFields = {{"?USJ:USUARIO", 1}, {"?USJ:NOMBRE", 3}, {"?USJ:GRUPO", 4}, {"?USJ:IDADMINISTRADOR", 6}};
     rightsControls = {"?USJ:USUARIO", "?USJ:IDPASSWORD", "?USJ:NOMBRE", "?USJ:GRUPO", "?OK", "?Cancel", "?Help"};
   }
 
@@ -30,15 +31,6 @@ public:
     int rc = FormWindow::TakeAccepted();
     if (rc == StepStop || closing()) return rc;
     if (accepted() && accepted() == ctl("?USJ:IDPASSWORD") && !completing()) takePassword();
-    return rc;
-  }
-
-  int TakeWindowEvent() override {
-    int rc = FormWindow::TakeWindowEvent();
-    // The history key recalls the last cashier's credential into the record: the entry follows.
-    const Event& e = event();
-    if (e.kind == EventKind::AlertKey && e.keycode == HISTORYKEY && win().focus() == ctl("?USJ:IDPASSWORD"))
-      showCredential();
     return rc;
   }
 

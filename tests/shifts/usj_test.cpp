@@ -106,7 +106,7 @@ TEST_F(USJTest, ATypedPasswordIsStoredProtectedAndNeverShown) {
   EXPECT_EQ(storedCredential("MGOMEZ"), stored);
 }
 
-TEST_F(USJTest, TheHistoryKeyRecallsTheLastCredentialWithoutShowingIt) {
+TEST_F(USJTest, TheHistoryKeyRecallsTheLastCashierButNeverTheirCredential) {
   ui->start([] {
     for (int i = 0; i < 2; ++i) {
       GLOBALREQUEST() = InsertRequest;
@@ -118,15 +118,23 @@ TEST_F(USJTest, TheHistoryKeyRecallsTheLastCredentialWithoutShowingIt) {
     ui->type(entry, text);
   ui->press("?OK");
   ASSERT_FALSE(closed());
-  EXPECT_EQ(control("?USJ:IDPASSWORD").text, "");
+  ui->key(CtrlQuote, "?USJ:GRUPO");
+  EXPECT_EQ(control("?USJ:GRUPO").text, "G");
   ui->key(CtrlQuote, "?USJ:IDPASSWORD");
-  EXPECT_FALSE(control("?USJ:IDPASSWORD").text.empty());
-  EXPECT_EQ(storedCredential("U1").find(control("?USJ:IDPASSWORD").text), std::string::npos);
-  for (auto [entry, text] : {std::pair{"?USJ:USUARIO", "U2"}, std::pair{"?USJ:NOMBRE", "DOS"}, std::pair{"?USJ:GRUPO", "G"}})
+  EXPECT_EQ(control("?USJ:IDPASSWORD").text, "");
+  EXPECT_EQ(bufferField("USJ:IDPASSWORD"), "");
+  // The new cashier has no credential until one is typed: the form does not save without it.
+  for (auto [entry, text] : {std::pair{"?USJ:USUARIO", "U2"}, std::pair{"?USJ:NOMBRE", "DOS"}})
     ui->type(entry, text);
   ui->press("?OK");
+  ASSERT_FALSE(closed());
+  EXPECT_TRUE(rows("SELECT USUARIO FROM USJ WHERE USUARIO = 'U2'").empty());
+  ui->type("?USJ:IDPASSWORD", "OTRA");
+  ui->press("?OK");
   ui->waitFinished();
-  EXPECT_EQ(storedCredential("U2"), storedCredential("U1"));
+  EXPECT_NE(storedCredential("U2"), storedCredential("U1"));
+  EXPECT_TRUE(waq55::matches(storedCredential("U2"), "OTRA"));
+  EXPECT_FALSE(waq55::matches(storedCredential("U2"), "CLAVE"));
 }
 
 TEST_F(USJTest, TheFormRefusesToSaveWhileARequiredEntryIsBlank) {
