@@ -1,5 +1,8 @@
 #include "host.h"
 
+#include "runner.h"
+
+#include <kopa/cl/ini.h>
 #include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/rt/date.h>
@@ -27,6 +30,17 @@ std::string databaseSetting(const std::string& fromCommandLine) {
   return "sqlite:" + (folder / "kopa2.db").string();
 }
 
+std::optional<int> requestNumber(const std::string& text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > 255) return std::nullopt;
+  return n;
+}
+
 std::string readPassword(const std::string& prompt) {
   if (const char* env = std::getenv("KOPA2_PASSWORD"); env) return env;
   std::cerr << prompt << std::flush;
@@ -46,10 +60,18 @@ std::string readPassword(const std::string& prompt) {
   return password;
 }
 
-bool signOn(const std::string& user, const std::string& password, const std::string& company) {
-  if (!waq55::signOn(user, password)) return false;
+std::string signOn(const std::string& user, const std::string& password, const std::string& company) {
+  waq55::SignOnResult result = waq55::signOnChecked(user, password);
+  if (!result) return result.refusal;
   glo::CIAUSR().set(company);
-  return true;
+  return "";
+}
+
+int withSettingsSaved(int status, std::ostream& err) {
+  std::string failure = ModuleSettings().writeFailure();
+  if (failure.empty()) return status;
+  err << failure << '\n';
+  return status == ExitOk ? ExitError : status;
 }
 
 void initialise(const std::string& user, const std::string& password, const std::string& company, bool demo) {

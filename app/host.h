@@ -2,6 +2,7 @@
 // The host's jobs besides running a procedure: sign-on, a new database, sample rows and the
 // security commands.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,23 @@ namespace kopa2::host {
 
 // The database setting: --db, else KOPA2_DB, else a file in the user's data folder.
 std::string databaseSetting(const std::string& fromCommandLine);
+// The number of a request given on the command line: a whole number 0-255 written in digits.
+std::optional<int> requestNumber(const std::string& text);
 // The password: KOPA2_PASSWORD, else asked on the terminal without echo.
 std::string readPassword(const std::string& prompt);
 
-// Checks the user against the security module and sets the company. False: refused.
-bool signOn(const std::string& user, const std::string& password, const std::string& company);
+// Checks the user against the security module and sets the company. Returns the refusal, in
+// Spanish for the person signing on; empty when signed on.
+std::string signOn(const std::string& user, const std::string& password, const std::string& company);
 
 // Creates the schema, company and a user holding every right; `demo` adds sample rows.
 void initialise(const std::string& user, const std::string& password, const std::string& company, bool demo);
 void addDemoRows(const std::string& company);
+
+// The status the program ends with once its windows are closed: when the settings store failed
+// to write (the user was told at the window), the reason goes to `err` and a success becomes an
+// error.
+int withSettingsSaved(int status, std::ostream& err);
 
 // "security ..." commands; returns the exit status and writes errors to `err`.
 int securityCommand(const std::vector<std::string>& words, std::ostream& err);

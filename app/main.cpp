@@ -28,6 +28,7 @@ struct Options {
   int request = 0;
   bool init = false, demo = false;
   std::vector<std::string> security;  // "security ..." words
+  std::string problem;                 // why the command line was refused, when usage does not say
 };
 
 const char* kUsage =
@@ -55,7 +56,12 @@ bool parse(int argc, char** argv, Options& o) {
     else if (a == "--request") {
       std::string r;
       if (!value(r)) return false;
-      o.request = std::atoi(r.c_str());
+      std::optional<int> n = requestNumber(r);
+      if (!n) {
+        o.problem = "--request admite un número entero de 0 a 255, no \"" + r + "\"";
+        return false;
+      }
+      o.request = *n;
     } else if (a == "--init") o.init = true;
     else if (a == "--init-demo") o.init = o.demo = true;
     else if (a == "security") {
@@ -111,7 +117,7 @@ int runScript(const Options& o) {
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << kUsage;
+    std::cerr << (o.problem.empty() ? kUsage : o.problem + '\n');
     return ExitError;
   }
   try {
@@ -150,11 +156,14 @@ int main(int argc, char** argv) {
     d.company = o.company;
     d.signOn = signOn;
     d.start = [] { KOPA2_INIT(nullptr, nullptr); };
-    d.stop = [] {
+    int settingsStatus = ExitOk;
+    d.stop = [&settingsStatus] {
+      settingsStatus = withSettingsSaved(ExitOk, std::cerr);
       KOPA2_KILL();
       moduleUnload();
     };
-    return kopa::desktop::runDesktop(argc, argv, d);
+    int rc = kopa::desktop::runDesktop(argc, argv, d);
+    return rc == ExitOk ? settingsStatus : rc;
 #else
     std::cerr << kUsage;
     return ExitError;
@@ -164,12 +173,12 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return ExitError;
   }
-  if (!signOn(o.user, readPassword("Contraseña: "), o.company)) {
-    std::cerr << "Usuario o contraseña no válidos\n";
+  if (std::string refusal = signOn(o.user, readPassword("Contraseña: "), o.company); !refusal.empty()) {
+    std::cerr << refusal << '\n';
     return ExitError;
   }
   KOPA2_INIT(nullptr, nullptr);
-  int rc = runScript(o);
+  int rc = withSettingsSaved(runScript(o), std::cerr);
   KOPA2_KILL();
   moduleUnload();
   return rc;

@@ -2,6 +2,7 @@
 
 #include <kopa/cl/ini.h>
 #include <kopa/procedures.h>
+#include <kopa/rt/display.h>
 #include <kopa/rt/window_def.h>
 
 #include <cassert>
@@ -116,7 +117,10 @@ void ProcedureWindow::applyControlRights() {
 int ProcedureWindow::Kill() {
   if (WindowManager::Kill() != 0) return 1;
   if (FILESOPENED) closeTables();
-  if (OPENED) ModuleSettings().Update(name_, *window_);
+  // A position that cannot be kept is said: the file keeps the one it had.
+  if (OPENED && !ModuleSettings().Update(name_, *window_))
+    message("No se pudo guardar la posición de la ventana.|" + ModuleSettings().writeFailure(), "KOPA2",
+            MessageIcon::Exclamation);
   cleanUp();
   ModuleErrors().SetProcedureName();
   return 0;

@@ -1,14 +1,15 @@
 #include <kopa/cl/ini.h>
 
+#include "settings_file.h"
+
 #include <atomic>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace kopa {
-
-namespace fs = std::filesystem;
 
 std::string INIClass::settingsFolder() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/kopa2";
@@ -34,6 +35,10 @@ void INIClass::Kill() {
 void INIClass::load() {
   if (loaded_) return;
   loaded_ = true;
+  // Only a plain file holds settings: a device given as the file (/dev/null) is written, never
+  // read (some never end).
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path_, ec)) return;
   std::ifstream in(path_);
   std::string line, section;
   while (std::getline(in, line)) {
@@ -49,29 +54,25 @@ void INIClass::load() {
   }
 }
 
-void INIClass::save() {
-  if (path_.empty()) return;
-  std::error_code ec;
-  fs::create_directories(fs::path(path_).parent_path(), ec);
-  auto write = [this](std::ostream& out) {
-    for (auto& [name, keys] : sections_) {
-      out << '[' << name << "]\n";
-      for (auto& [k, v] : keys) out << k << '=' << v << '\n';
-    }
-  };
-  // Something other than a plain file (a device, a pipe) is written in place, never replaced.
-  if (fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
-    std::ofstream out(path_);
-    write(out);
-    return;
+bool INIClass::save() {
+  if (path_.empty()) return true;
+  std::string text;
+  for (auto& [name, keys] : sections_) {
+    text += '[' + name + "]\n";
+    for (auto& [k, v] : keys) text += k + '=' + v + '\n';
   }
-  // Written aside and renamed, so a crash never leaves half a file.
-  std::string tmp = path_ + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    write(out);
+  std::string why;
+  if (!writeSettingsFile(path_, text, &why)) {
+    writeFailure_ = "No se pudo guardar la configuración en \"" + path_ + "\": " + why +
+                    ". El archivo conserva lo que tenía.";
+    return false;
   }
-  fs::rename(tmp, path_, ec);
+  return true;
+}
+
+std::string INIClass::writeFailure() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return writeFailure_;
 }
 
 std::string INIClass::value(const std::string& section, const std::string& key) {
@@ -83,11 +84,11 @@ std::string INIClass::value(const std::string& section, const std::string& key) 
   return k == s->second.end() ? "" : k->second;
 }
 
-void INIClass::setValue(const std::string& section, const std::string& key, const std::string& value) {
+bool INIClass::setValue(const std::string& section, const std::string& key, const std::string& value) {
   std::lock_guard<std::mutex> lock(mutex_);
   load();
   sections_[section][key] = value;
-  save();
+  return save();
 }
 
 bool INIClass::hasSection(const std::string& section) {
@@ -101,19 +102,25 @@ void INIClass::Fetch(const std::string& procedure, Window& window) {
   load();
   auto s = sections_.find(procedure);
   if (s == sections_.end()) return;
-  auto read = [&](const char* key, int& into) {
+  auto read = [&](const char* key, int& into, int lowest) {
     auto k = s->second.find(key);
-    if (k != s->second.end()) into = std::atoi(k->second.c_str());
+    if (k == s->second.end()) return;
+    // A value that is no whole number, or one out of range, would be taken wrapped: none is.
+    const std::string& text = k->second;
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size() && value >= lowest) into = value;
   };
-  read("X", window.x);
-  read("Y", window.y);
+  constexpr int anyPosition = std::numeric_limits<int>::min();
+  read("X", window.x, anyPosition);
+  read("Y", window.y, anyPosition);
   if (window.definition().resizable) {
-    read("Width", window.w);
-    read("Height", window.h);
+    read("Width", window.w, 1);
+    read("Height", window.h, 1);
   }
 }
 
-void INIClass::Update(const std::string& procedure, Window& window) {
+bool INIClass::Update(const std::string& procedure, Window& window) {
   std::lock_guard<std::mutex> lock(mutex_);
   load();
   auto& s = sections_[procedure];
@@ -132,7 +139,7 @@ void INIClass::Update(const std::string& procedure, Window& window) {
     write("Height", window.h);
   }
   // A window closed where it was opened leaves the file as it is.
-  if (changed) save();
+  return !changed || save();
 }
 
 namespace {

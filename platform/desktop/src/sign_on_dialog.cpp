@@ -13,10 +13,11 @@
 namespace kopa::desktop {
 
 namespace {
-bool defaultSignOn(const std::string& user, const std::string& password, const std::string& company) {
-  if (!waq55::signOn(user, password)) return false;
+std::string defaultSignOn(const std::string& user, const std::string& password, const std::string& company) {
+  waq55::SignOnResult result = waq55::signOnChecked(user, password);
+  if (!result) return result.refusal;
   glo::CIAUSR().set(company);
-  return true;
+  return "";
 }
 }  // namespace
 
@@ -59,9 +60,10 @@ bool SignOnDialog::trySignOn() {
     return false;
   }
   std::string password = password_->text().toStdString();
-  bool ok = options_.signOn ? options_.signOn(user(), password, company()) : defaultSignOn(user(), password, company());
-  if (!ok) {
-    problem_->setText(QString::fromUtf8("Usuario o contraseña no válidos"));
+  std::string refusal =
+      options_.signOn ? options_.signOn(user(), password, company()) : defaultSignOn(user(), password, company());
+  if (!refusal.empty()) {
+    problem_->setText(QString::fromStdString(refusal));
     password_->clear();
     password_->setFocus();
     return false;

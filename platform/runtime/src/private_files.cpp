@@ -11,10 +11,25 @@ namespace kopa {
 
 namespace {
 bool failed(std::string* why) {
-  if (why) *why = std::strerror(errno);
+  if (why) *why = systemReason(errno);
   return false;
 }
 }  // namespace
+
+std::string systemReason(int error) {
+  switch (error) {
+    case ENOSPC: return "no queda espacio en el disco";
+    case EDQUOT: return "se agotó la cuota de disco del usuario";
+    case EFBIG: return "el archivo supera el tamaño permitido";
+    case EACCES:
+    case EPERM: return "no hay permiso";
+    case EROFS: return "el disco es de solo lectura";
+    case EIO: return "error de lectura o escritura en el disco";
+    case ENOENT: return "no existe la carpeta";
+    case ENOTDIR: return "una parte de la ruta no es una carpeta";
+    default: return std::strerror(error);
+  }
+}
 
 bool makePrivateFolders(const std::string& folder, std::string* why) {
   if (folder.empty()) return true;

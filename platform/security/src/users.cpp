@@ -1,5 +1,6 @@
-// Users of the security module: adding them, setting their password and signing them on.
+// Users of the security module: adding them and setting their password.
 #include "table_rows.h"
+#include "users.h"
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/data/globals.h>
@@ -7,8 +8,7 @@
 
 namespace kopa::waq55 {
 
-namespace {
-
+namespace detail {
 bool fetchUser(const std::string& code) {
   if (code.empty()) return false;
   FileManager& fm = Access("WAQU");
@@ -18,6 +18,9 @@ bool fetchUser(const std::string& code) {
   row["WAQU:USUARIO"] = code;
   return fm.TryFetch("WAQU:WAQULLAVE") == 0;
 }
+}  // namespace detail
+
+namespace {
 
 void checkWidth(const std::string& text, size_t width, const std::string& what) {
   if (textLength(text) > width)
@@ -26,18 +29,7 @@ void checkWidth(const std::string& text, size_t width, const std::string& what) 
 
 }  // namespace
 
-bool userExists(const std::string& user) { return fetchUser(clip(user)); }
-
-bool signOn(const std::string& user, const std::string& password) {
-  std::string code = clip(user);
-  if (!fetchUser(code)) return false;
-  const Record& row = Access("WAQU").buffer();
-  if (!matches(row["WAQU:CLAVE"].clipped(), password)) return false;
-  waq::USUARIO().set(code);
-  waq::GRUPO().set(row["WAQU:GRUPO"].clipped());
-  waq::APLICACION().set(kApplication);
-  return true;
-}
+bool userExists(const std::string& user) { return detail::fetchUser(clip(user)); }
 
 void addUser(const std::string& user, const std::string& password, const std::string& group,
              const std::string& name) {

@@ -2,7 +2,8 @@
 // its user alone (it holds every user's password hash).
 #include "data_fixture.h"
 
-#include <filesystem>
+#include <kopa/testing/test_files.h>
+
 #include <sys/stat.h>
 
 namespace kopa {
@@ -10,24 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::fileMode;
+
 class DatabaseFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    testing::openTestDatabase();
-    folder = fs::temp_directory_path() / ("kopa2-file-test-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    Database::open(testing::testDatabaseSetting());
-    fs::remove_all(folder);
-  }
-  static unsigned modeOf(const fs::path& p) {
-    struct stat st{};
-    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
-    return st.st_mode & 0777;
-  }
-  fs::path folder;
+  void SetUp() override { testing::openTestDatabase(); }
+  void TearDown() override { Database::open(testing::testDatabaseSetting()); }
+  testing::TestFolder folder{"kopa2-file-test"};
 };
 
 TEST_F(DatabaseFileTest, AFileThatIsNotThereIsRefusedByNameAndNotCreated) {
@@ -45,13 +35,13 @@ TEST_F(DatabaseFileTest, AFileThatIsNotThereIsRefusedByNameAndNotCreated) {
 
 TEST_F(DatabaseFileTest, ANewDatabaseIsItsUsersAloneWithTheFoldersMadeForIt) {
   ::umask(022);
-  const fs::path file = folder / "datos" / "kopa2" / "nueva.db";
+  const fs::path file = folder.path() / "datos" / "kopa2" / "nueva.db";
   Database::open("sqlite:" + file.string(), Database::OpenMode::CreateMissing);
   ASSERT_TRUE(test::addTransaction("01", "T1", "Primera"));
-  EXPECT_EQ(modeOf(folder / "datos"), 0700u);
-  EXPECT_EQ(modeOf(folder / "datos" / "kopa2"), 0700u);
-  EXPECT_EQ(modeOf(file), 0600u);
-  for (const char* companion : {"-wal", "-shm"}) EXPECT_EQ(modeOf(file.string() + companion), 0600u) << companion;
+  EXPECT_EQ(fileMode(folder / "datos"), 0700u);
+  EXPECT_EQ(fileMode(folder / "datos" / "kopa2"), 0700u);
+  EXPECT_EQ(fileMode(file), 0600u);
+  for (const char* companion : {"-wal", "-shm"}) EXPECT_EQ(fileMode(file.string() + companion), 0600u) << companion;
   // Made once, it opens as any existing database, with what was written.
   Database::open("sqlite:" + file.string());
   EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 1);

@@ -1,5 +1,5 @@
 // Tables of the security module: users, their rights per procedure, the per-control answers of a
-// group and the per-procedure switch of control rights.
+// group, the per-procedure switch of control rights and the failed sign-ons.
 #include "declarations.h"
 
 namespace kopa {
@@ -31,6 +31,15 @@ void declareSecurityTables(Catalog& catalog) {
                   .field("CONTROL", cstring(42))
                   .field("RESPUESTA", cstring(3))
                   .key("WAQCLLAVE", {"GRUPO", "PROCESO", "CONTROL"})
+                  .build());
+
+  // Failed sign-ons per user name, also names no user has (a wait that only known users met
+  // would tell them apart): every process reads the same wait.
+  catalog.add(TableBuilder("WAQI", "Intentos de Ingreso")
+                  .field("USUARIO", cstring(31))
+                  .field("FALLOS", longField())
+                  .field("ESPERA", realField())  // seconds since 1970 until which sign-on waits
+                  .key("WAQILLAVE", {"USUARIO"})
                   .build());
 
   catalog.add(TableBuilder("WAQP", "Reglas por Procedimiento")

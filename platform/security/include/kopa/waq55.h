@@ -2,6 +2,7 @@
 // The security module: users, groups and rights in tables of its own. Credentials are kept only
 // as Argon2id hashes.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,8 +67,25 @@ std::vector<UserEntry> QWAQSEGCopy();
 // Administration and sign-on. The administration calls throw SecurityError when refused.
 std::string protect(const std::string& password);  // Argon2id, libsodium's string form
 bool matches(const std::string& stored, const std::string& password);
-// Checks the password and fills WAQ:USUARIO, WAQ:GRUPO, WAQ:APLICACION. False when refused.
-bool signOn(const std::string& user, const std::string& password);
+// Sign-on: checks the password and fills WAQ:USUARIO, WAQ:GRUPO, WAQ:APLICACION. An unknown user
+// is checked against a credential of no one, so that both refusals take the same time. After
+// five wrong passwords for a user name further attempts wait, 30 s and doubling up to 15 min;
+// the wait is kept in the database, so every process sees it, and no password is checked while
+// it lasts. The right password resets the count.
+struct SignOnResult {
+  bool accepted = false;
+  std::string refusal;  // Spanish, for the person signing on; says how long to wait
+  explicit operator bool() const { return accepted; }
+};
+SignOnResult signOnChecked(const std::string& user, const std::string& password);
+bool signOn(const std::string& user, const std::string& password);  // signOnChecked's answer
+// What sign-on takes from outside, for tests: the clock (seconds since 1970) and a look at each
+// credential a password is checked against. An empty member keeps the real one.
+struct SignOnEnvironment {
+  std::function<double()> now;
+  std::function<void(const std::string& credential)> checked;
+};
+void setSignOnEnvironment(SignOnEnvironment environment);
 void addUser(const std::string& user, const std::string& password, const std::string& group,
              const std::string& name = "");
 bool userExists(const std::string& user);

@@ -1,0 +1,110 @@
+// The kopa2 program as it is started: what it accepts on its command line, what it prints, and
+// the status it ends with.
+#include <procedure_test.h>
+
+#include <kopa/data/connection_setting.h>
+#include <kopa/data/database.h>
+#include <kopa/testing/test_files.h>
+#include <kopa/waq55.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace kopa;
+namespace fs = std::filesystem;
+
+struct Ended {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+using kopa::testing::fileMode;
+using kopa::testing::fileText;
+
+class CommandLineTest : public kopa2::testing::ProcedureTest {
+protected:
+  // Runs the program with no password in its environment unless one is given, reading nothing.
+  Ended run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    std::string command = "env -u KOPA2_PASSWORD -u KOPA2_DB";
+    for (const auto& [name, value] : env) command += " " + quoted(name + "=" + value);
+    command += " " + quoted(KOPA2_BINARY);
+    for (const auto& a : args) command += " " + quoted(a);
+    command += " </dev/null >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
+    int rc = std::system(command.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, fileText(folder / "out"), fileText(folder / "err")};
+  }
+  kopa::testing::TestFolder folder{"kopa2-cli-test"};
+};
+
+TEST_F(CommandLineTest, ARequestIsAWholeNumberFrom0To255OrTheProgramEndsSayingSo) {
+  const std::string missing = "sqlite:" + (folder / "no-existe.db").string();
+  for (const char* bad : {"262", "256", "abc", "6x", "-1", "", " 6", "+6", "1e2", "0x6"}) {
+    Ended e = run({"--db", missing, "--user", "u", "--company", "01", "--request", bad, "--script", "/dev/null",
+                   "KOPA2:FRMTRF"});
+    EXPECT_EQ(e.status, 2) << bad;
+    EXPECT_EQ(e.err, std::string("--request admite un número entero de 0 a 255, no \"") + bad + "\"\n");
+  }
+  // A good number goes on, to the database.
+  for (const char* good : {"0", "6", "255", "006"}) {
+    Ended e = run({"--db", missing, "--user", "u", "--company", "01", "--request", good, "--script", "/dev/null",
+                   "KOPA2:FRMTRF"});
+    EXPECT_EQ(e.err.rfind("No existe la base de datos", 0), 0u) << good << ": " << e.err;
+  }
+}
+
+TEST_F(CommandLineTest, AMistypedDatabaseFileIsRefusedByNameAndOnlyInitCreatesIt) {
+  const fs::path file = folder / "datos" / "kopa2.db";
+  const std::string setting = "sqlite:" + file.string();
+  for (std::vector<std::string> args : {std::vector<std::string>{"--user", "u", "--company", "01", "--script",
+                                                                 "/dev/null", "KOPA2:FRMTRF"},
+                                        std::vector<std::string>{"security", "user", "ana"}}) {
+    args.insert(args.begin(), {"--db", setting});
+    Ended e = run(args);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.err, "No existe la base de datos \"" + file.string() + "\": se crea con --init o --init-demo\n");
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+  }
+  Ended made = run({"--db", setting, "--init", "--user", "admin", "--company", "01"}, {{"KOPA2_PASSWORD", "clave"}});
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out, "Base de datos lista: " + setting + "\n");
+  EXPECT_EQ(fileMode(file.parent_path()), 0700u);
+  EXPECT_EQ(fileMode(file), 0600u);
+}
+
+TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
+  if (!kopa::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  const std::string setting = kopa::testing::testDatabaseSetting();
+  std::string password = std::getenv("PGPASSWORD") ? std::getenv("PGPASSWORD") : "";
+  ASSERT_NE(setting.find("password="), std::string::npos) << "the test server takes a password";
+  Ended e = run({"--db", setting, "--init", "--user", "admin", "--company", "01"}, {{"KOPA2_PASSWORD", "clave"}});
+  ASSERT_EQ(e.status, 0) << e.err;
+  EXPECT_EQ(e.out, "Base de datos lista: " + withoutSecrets(setting) + "\n");
+  EXPECT_EQ(e.out.find("password"), std::string::npos) << e.out;
+  if (!password.empty()) EXPECT_EQ(e.out.find(password), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramEndsWithAnError) {
+  waq55::addUser("tester", "clave", "ADM");
+  std::ofstream(folder / "cerrar.kopa") << "close\nexpect closed\n";
+  Ended e = run({"--db", kopa::testing::testDatabaseSetting(), "--user", "tester", "--company", "01", "--request",
+                 "1", "--script", (folder / "cerrar.kopa").string(), "KOPA2:FRMTRF"},
+                {{"KOPA2_PASSWORD", "clave"}, {"KOPA2_INI", "/dev/full"}});
+  EXPECT_EQ(e.status, 2) << e.out << e.err;
+  EXPECT_NE(e.out.find("message: No se pudo guardar la posición de la ventana."), std::string::npos) << e.out;
+  EXPECT_NE(e.err.find("No se pudo guardar la configuración en \"/dev/full\": no queda espacio en el disco"),
+            std::string::npos)
+      << e.err;
+}
+
+}  // namespace

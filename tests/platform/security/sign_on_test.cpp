@@ -1,0 +1,99 @@
+// Sign-on against guessing: an unknown user costs one credential check as a known one does, and
+// repeated failures make further attempts wait, as long for every process.
+#include <kopa/data/database.h>
+#include <kopa/data/globals.h>
+#include <kopa/testing/test_database.h>
+#include <kopa/waq55.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace kopa::waq55 {
+namespace {
+
+class SignOnTest : public kopa::testing::DatabaseTest {
+protected:
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    setSignOnEnvironment({[this] { return clock; }, [this](const std::string& c) { checked.push_back(c); }});
+    addUser("ana", "Clave-Segura 1", "CAJ");
+  }
+  void TearDown() override { setSignOnEnvironment({}); }
+  static std::string stored(const std::string& user) {
+    Database::Rows rows;
+    EXPECT_TRUE(Database::query("SELECT CLAVE FROM WAQU WHERE USUARIO = '" + user + "'", rows));
+    return rows.rows.at(0).at(0);
+  }
+  // The parameters of an Argon2id string, without its salt and hash.
+  static std::string parameters(const std::string& credential) {
+    return credential.substr(0, credential.find('$', credential.find("$p=") + 1));
+  }
+  void failTimes(const std::string& user, int n) {
+    for (int i = 0; i < n; ++i) EXPECT_EQ(signOnChecked(user, "mala").refusal, kRefused);
+  }
+
+  double clock = 1'000'000;
+  std::vector<std::string> checked;
+  const std::string kRefused = "Usuario o contraseña no válidos";
+};
+
+TEST_F(SignOnTest, AnUnknownUserIsCheckedAgainstACredentialOfNoOneMadeAsEveryUsersIs) {
+  EXPECT_FALSE(signOnChecked("ana", "mala"));
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_EQ(checked[0], stored("ana"));
+  for (const char* unknown : {"nadie", "", "ANA"}) {
+    checked.clear();
+    SignOnResult r = signOnChecked(unknown, "Clave-Segura 1");
+    EXPECT_FALSE(r) << unknown;
+    EXPECT_EQ(r.refusal, kRefused);
+    ASSERT_EQ(checked.size(), 1u) << unknown;
+    EXPECT_NE(checked[0], stored("ana"));
+    EXPECT_EQ(parameters(checked[0]), parameters(stored("ana"))) << checked[0];
+  }
+}
+
+TEST_F(SignOnTest, AfterFiveWrongPasswordsAttemptsWaitLongerEachTimeAndTheRightOneWorksOnceTheWaitIsOver) {
+  failTimes("ana", 4);
+  EXPECT_EQ(signOnChecked("ana", "mala").refusal,
+            kRefused + ". Demasiados intentos fallidos: espere 30 segundos antes de volver a intentarlo.");
+  clock += 10;
+  checked.clear();
+  // While the wait lasts no password is checked: the right one is refused too.
+  EXPECT_EQ(signOnChecked("ana", "Clave-Segura 1").refusal,
+            "Demasiados intentos fallidos para este usuario: espere 20 segundos antes de volver a intentarlo.");
+  EXPECT_TRUE(checked.empty());
+  clock += 20;
+  EXPECT_EQ(signOnChecked("ana", "mala").refusal,
+            kRefused + ". Demasiados intentos fallidos: espere 60 segundos antes de volver a intentarlo.");
+  clock += 60;
+  EXPECT_EQ(signOnChecked("ana", "mala").refusal,
+            kRefused + ". Demasiados intentos fallidos: espere 120 segundos antes de volver a intentarlo.");
+  clock += 120;
+  waq::USUARIO().set("");
+  EXPECT_TRUE(signOnChecked("ana", "Clave-Segura 1"));
+  EXPECT_EQ(waq::USUARIO().get(), "ana");
+  // The right password starts the count again.
+  failTimes("ana", 4);
+  EXPECT_TRUE(signOnChecked("ana", "Clave-Segura 1"));
+}
+
+TEST_F(SignOnTest, TheWaitIsKeptInTheDatabaseForEveryProcessAndUnknownNamesWaitAlike) {
+  for (const char* user : {"ana", "nadie"}) {
+    failTimes(user, 4);
+    EXPECT_FALSE(signOnChecked(user, "mala"));
+  }
+  Database::Rows rows;
+  ASSERT_TRUE(Database::query("SELECT USUARIO, FALLOS FROM WAQI ORDER BY USUARIO", rows));
+  EXPECT_EQ(rows.rows, (std::vector<std::vector<std::string>>{{"ana", "5"}, {"nadie", "5"}}));
+  // Another session (as another process has) meets the same wait.
+  SignOnResult elsewhere;
+  std::thread([&] { elsewhere = signOnChecked("ana", "Clave-Segura 1"); }).join();
+  EXPECT_FALSE(elsewhere);
+  EXPECT_EQ(elsewhere.refusal.rfind("Demasiados intentos fallidos para este usuario: espere 30 segundos", 0), 0u)
+      << elsewhere.refusal;
+  EXPECT_EQ(signOnChecked("nadie", "mala").refusal, signOnChecked("ana", "mala").refusal);
+}
+
+}  // namespace
+}  // namespace kopa::waq55
