@@ -5,6 +5,10 @@
 #include <kopa/data/globals.h>
 #include <kopa/rt/display.h>
 
+#include <chrono>
+#include <random>
+#include <thread>
+
 namespace kopa2 {
 
 using namespace kopa;
@@ -34,13 +38,19 @@ std::optional<int64_t> NumberAfter(int64_t highest, const FieldTraits& traits) {
 }
 
 int InsertRenumbering(FileManager& file, const std::function<bool()>& renumber) {
-  DataStatus st = file.TryInsert();
-  if (st.code == DataStatus::DuplicateKey) {
-    if (!renumber()) return st.code;
-    return file.Insert();
+  thread_local std::minstd_rand random(std::random_device{}());
+  for (int attempt = 1;; ++attempt) {
+    DataStatus st = file.TryInsert();
+    if (st.code == DataStatus::DuplicateKey && attempt < kInsertAttempts) {
+      // Users who met on one number wait apart a little, so that they do not meet again.
+      std::uniform_int_distribution<int> pause(1, 5 * attempt);
+      std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+      if (!renumber()) return st.code;
+      continue;
+    }
+    if (!st) file.errors()->ThrowData(ErrorClass::AddFailed, file.table(), st);
+    return st.code;
   }
-  if (!st) file.errors()->ThrowData(ErrorClass::AddFailed, file.table(), st);
-  return st.code;
 }
 
 }  // namespace kopa2

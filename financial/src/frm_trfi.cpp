@@ -7,7 +7,7 @@
 #include <kopa2/dimension_slot.h>
 #include <kopa2/financial.h>
 #include <kopa2/reference_dimensions.h>
-#include <kopa2/template_line_numbers.h>
+#include <kopa2/template_line_priming.h>
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/zulq.h>
@@ -95,18 +95,10 @@ public:
 
   int PrimeFields() override {
     // A line numbered from part of the rows could take another line's numbers: no line then.
-    std::optional<TemplateLineNumbers> next =
-        NextTemplateLineNumbers("TRFI", glo::CIAUSR().get(), field("TRF:TRANSACCION").clipped());
+    std::optional<TemplateLineNumbers> next = PrimeTemplateLine("TRFI", field("TRF:TRANSACCION").clipped());
     if (!next) return StepStop;
     numbers_ = *next;
-    record().clear();
-    field("TRFI:COMPANIA") = glo::CIAUSR().get();
-    field("TRFI:TRANSACCION") = field("TRF:TRANSACCION");
-    field("TRFI:PRIORIDAD") = numbers_.priority;
-    field("TRFI:ITEM") = numbers_.item;
-    field("TRFI:APLICARA") = "CxP";
     field("TRFI:TP_FCT") = "N";
-    field("TRFI:IND_GEN") = 1;
     return FormWindow::PrimeFields();
   }
 

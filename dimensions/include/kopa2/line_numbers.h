@@ -27,9 +27,12 @@ std::optional<int64_t> NumberAfter(int64_t highest, const kopa::FieldTraits& tra
 
 // Inserts the buffer of `file`. When its key is taken (another user stored a line with the same
 // number since this one was numbered), `renumber` numbers the buffer again from the rows stored
-// now and the insert is tried once more; it never overwrites a stored row. `renumber` returns
-// false when it could not number (it has reported why). Failures of the write are reported by
-// the table manager. Returns 0 when the row was written.
+// now and the insert is tried again, after a short random pause, until it is written: other
+// users' inserts never refuse this one. It never overwrites a stored row. `renumber` returns
+// false when it could not number (it has reported why). After kInsertAttempts the key's
+// duplicate is reported, as every other failure of the write, by the table manager. Returns 0
+// when the row was written.
+constexpr int kInsertAttempts = 25;
 int InsertRenumbering(kopa::FileManager& file, const std::function<bool()>& renumber);
 
 }  // namespace kopa2
