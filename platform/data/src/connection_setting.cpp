@@ -147,6 +147,38 @@ std::string withoutUserPassword(std::string text) {
   return text;
 }
 
+// The user part's password as withoutUserPassword finds it.
+std::string userPassword(const std::string& text) {
+  size_t start = text.find("//");
+  if (start == std::string::npos) return "";
+  start += 2;
+  size_t at = text.rfind('@');
+  if (at == std::string::npos || at < start) return "";
+  size_t colon = text.find(':', start);
+  return colon != std::string::npos && colon < at ? text.substr(colon + 1, at - colon - 1) : "";
+}
+
+std::vector<std::string> secretsOf(const std::string& setting, bool keywords, const std::string& body) {
+  std::vector<std::string> out;
+  auto add = [&](const std::string& secret) {
+    if (!secret.empty()) out.push_back(secret);
+  };
+  if (keywords) {
+    for (const auto& k : readKeywords(body))
+      if (isSecret(k.key)) add(k.value);
+    return out;
+  }
+  for (const auto& p : readUri(setting).parameters)
+    if (isSecret(p.key)) {
+      add(p.value);
+      add(p.written.substr(p.written.find('=') + 1));
+    }
+  std::string user = userPassword(setting);
+  add(user);
+  add(percentDecoded(user));
+  return out;
+}
+
 std::string uriWithoutSecrets(const std::string& setting) {
   Uri uri = readUri(setting);
   std::erase_if(uri.parameters, [](const UriParameter& p) { return isSecret(p.key); });
@@ -184,6 +216,7 @@ int connectSeconds(const std::string& text) {
 
 void readPostgres(const std::string& setting, ConnectionSetting& out) {
   std::string body = Database::postgresConnectString(setting);
+  out.secrets = secretsOf(setting, body != setting, body);
   auto given = [&](const std::string& key, const std::string& value) {
     if (key == "connect_timeout") out.connectTimeoutSeconds = connectSeconds(value);
   };
@@ -223,6 +256,13 @@ void readPostgres(const std::string& setting, ConnectionSetting& out) {
 }
 
 }  // namespace
+
+std::string hideSecrets(std::string text, const std::vector<std::string>& secrets) {
+  for (const auto& secret : secrets)
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+      text.replace(at, secret.size(), "***");
+  return text;
+}
 
 std::string withoutSecrets(const std::string& setting) {
   if (startsWith(setting, "sqlite:")) return setting;

@@ -71,7 +71,7 @@ std::unique_ptr<soci::session> connectPostgres(const ConnectionSetting& c) {
     return s;
   } catch (const soci::soci_error& e) {
     throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos \"" + c.shown +
-                              "\": " + withoutSecrets(e.get_error_message()));
+                              "\": " + hideSecrets(e.get_error_message(), c.secrets));
   }
 }
 

@@ -70,6 +70,15 @@ TEST(ConnectionSettingRead, APostgresSessionWaitsBoundedAndKeepsItsConnectionAli
   }
 }
 
+TEST(ConnectionSettingRead, ADriversMessageIsShownWithoutThePasswordsOfTheSetting) {
+  for (const char* setting : {"postgresql://host=db password='a b'", "postgresql://ana:a%20b@db/kopa2",
+                              "postgresql://db/kopa2?password=a%20b"}) {
+    ConnectionSetting c = readConnectionSetting(setting);
+    EXPECT_EQ(hideSecrets("clave a b rechazada", c.secrets), "clave *** rechazada") << setting;
+  }
+  EXPECT_EQ(hideSecrets("sin clave", readConnectionSetting("postgresql://host=db").secrets), "sin clave");
+}
+
 TEST(ConnectionSettingRead, TheSettingChangesTheWaits) {
   for (const char* setting : {"postgresql://host=db connect_timeout=3 statement_timeout=0.5 keepalives_idle=60",
                               "postgresql://db/kopa2?connect_timeout=3&statement_timeout=0.5&keepalives_idle=60"}) {

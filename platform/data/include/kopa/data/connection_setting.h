@@ -9,6 +9,7 @@
 // the setting as keywords or URI parameters. The connection keeps TCP keep-alives on, so that a
 // server that is gone is noticed while a statement waits.
 #include <string>
+#include <vector>
 
 namespace kopa {
 
@@ -21,6 +22,7 @@ struct ConnectionSetting {
   int connectTimeoutSeconds = 10;
   double statementTimeoutSeconds = 30;
   std::string shown;  // the setting as messages show it: without passwords
+  std::vector<std::string> secrets;  // the passwords it holds, as written and as meant
 };
 
 // Reads a setting; throws DatabaseUnavailable, naming the setting without its secrets, when it is
@@ -30,5 +32,8 @@ ConnectionSetting readConnectionSetting(const std::string& setting);
 // The setting as any output may show it: a password keyword, the password of a URI's user part
 // and a URI's password parameter are left out. Every setting that is shown goes through here.
 std::string withoutSecrets(const std::string& setting);
+
+// A text to show (a driver's message) with every secret of `secrets` replaced by "***".
+std::string hideSecrets(std::string text, const std::vector<std::string>& secrets);
 
 }  // namespace kopa
