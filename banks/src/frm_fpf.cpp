@@ -4,7 +4,6 @@
 #include "template_lookup.h"
 
 #include <kopa2/banks.h>
-#include <kopa2/fitting_code.h>
 #include <kopa2/procedure_window.h>
 
 #include <kopa/cl/file_manager.h>
@@ -41,9 +40,9 @@ public:
     lookups = {
         {.entry = "?FPF:CLASE_PRE", .button = "?CallLookup:7", .table = "CMP", .key = "CMP:CMPLLAVE",
          .code = "CMP:CODIGO", .list = 1},
-        // A bank concept's code may be longer than the payment form holds.
-        RefusingCutCodes({.entry = "?FPF:CPTBCO", .button = "?CallLookup:2", .field = "FPF:CPTBCO", .table = "CPB",
-                          .key = "CPB:CPBLLAVE", .code = "CPB:CPTBCO", .list = 2}),
+        // A bank concept's code may be longer than the payment form holds: the lookup refuses it.
+        {.entry = "?FPF:CPTBCO", .button = "?CallLookup:2", .field = "FPF:CPTBCO", .table = "CPB",
+         .key = "CPB:CPBLLAVE", .code = "CPB:CPTBCO", .list = 2},
         // Bank, branch and account together name one account of the bank.
         {.entry = "?FPF:BANCO_C",
          .button = "?CallLookup",

@@ -1,6 +1,5 @@
 #include "frm_cdj_lookups.h"
 
-#include <kopa2/fitting_code.h>
 
 #include <kopa/data/globals.h>
 #include <kopa/data/record.h>
@@ -44,14 +43,14 @@ std::vector<CodeLookup> RegisterLookups() {
       // A price list is a number kept as text in the list table.
       lookup("?CDJ:LISTAV", "?CallLookup:6", "LIP", "LIP:CODIGO", PriceLists),
       lookup("?CDJ:LISTAC", "?CallLookup:7", "LIP", "LIP:CODIGO", PriceLists),
-      // Concept codes are wider than the register's fields: a longer one would name another.
-      RefusingCutCodes(lookup("?CDJ:CPTFOFI", "?CallLookup:9", "CPJ", "CPJ:CPTCDJ", CashConcepts)),
+      // Concept codes are wider than the register's fields: the lookup refuses a longer one.
+      lookup("?CDJ:CPTFOFI", "?CallLookup:9", "CPJ", "CPJ:CPTCDJ", CashConcepts),
       lookup("?CDJ:CUENTA", "?CallLookup:8", "CUE", "CUE:CUENTA", Accounts),
       lookup("?CDJ:TRANSS", "?CallLookup:4", "TRA", "TRA:CODIGO", Transactions),
       lookup("?CDJ:TRANSE", "?CallLookup:5", "TRA", "TRA:CODIGO", Transactions),
       lookup("?CDJ:TIPOFCT", "?CallLookup:12", "CFTP", "CFTP:CODIGO", DocumentTypes),
       lookup("?CDJ:SUBTIPOFCT", "?CallLookup:13", "CFTS", "CFTS:CODIGO", DocumentSubtypes),
-      RefusingCutCodes(lookup("?CDJ:CPTCOP", "?CallLookup:10", "CPJ", "CPJ:CPTCDJ", CashConcepts)),
+      lookup("?CDJ:CPTCOP", "?CallLookup:10", "CPJ", "CPJ:CPTCDJ", CashConcepts),
       lookup("?CDJ:RECAUDADOR", "?CallLookup:11", "PRO", "PRO:IDTERCERO", ThirdParties),
   };
 }

@@ -3,7 +3,9 @@
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/procedures.h>
+#include <kopa/rt/display.h>
 
+#include <algorithm>
 #include <cassert>
 
 namespace kopa2 {
@@ -50,15 +52,42 @@ bool pick(ProcedureWindow& w, const CodeLookup& l) {
   return w.RESPONSE == CompletedResponse;
 }
 
-void copyBack(ProcedureWindow& w, const CodeLookup& l) {
+Value& target(ProcedureWindow& w, const std::string& name) {
+  if (Value* v = w.locals.find(name)) return *v;
+  return field(name);
+}
+
+// A picked key longer than the form's field would be stored cut and then name another row or
+// none: the pick is refused with a message and the field keeps what it held.
+bool fitsTheForm(ProcedureWindow& w, const CodeLookup& l, const Value& into, const std::string& source) {
+  const std::string chosen = field(source).clipped();
+  if (!into.traits().isText() || textLength(chosen) <= static_cast<size_t>(into.traits().capacity())) return true;
+  message("El código " + chosen + " tiene más de " + std::to_string(into.traits().capacity()) +
+              " caracteres y no cabe en este campo",
+          w.win().title, MessageIcon::Exclamation, ButtonOk, ButtonOk);
+  return false;
+}
+
+bool isKeyOf(const CodeLookup& l, const std::string& source) {
+  const TableDecl& t = buffer(l.table).table();
+  int index = t.fieldIndex(source);
+  const auto& key = t.primaryKey().fields;
+  return source == l.code || std::find(key.begin(), key.end(), index) != key.end();
+}
+
+// The chosen row's code (or the fields the lookup names) into the form; false when a key does
+// not fit the form's field, and then nothing is copied.
+bool copyBack(ProcedureWindow& w, const CodeLookup& l) {
   if (l.copyBack.empty()) {
-    formField(w, l) = field(l.code);
-    return;
+    Value& into = formField(w, l);
+    if (!fitsTheForm(w, l, into, l.code)) return false;
+    into = field(l.code);
+    return true;
   }
-  for (const auto& [target, source] : l.copyBack) {
-    if (Value* v = w.locals.find(target)) *v = field(source);
-    else field(target) = field(source);
-  }
+  for (const auto& [to, source] : l.copyBack)
+    if (isKeyOf(l, source) && !fitsTheForm(w, l, target(w, to), source)) return false;
+  for (const auto& [to, source] : l.copyBack) target(w, to) = field(source);
+  return true;
 }
 
 }  // namespace
@@ -71,13 +100,10 @@ int ValidateCodeField(ProcedureWindow& w, const CodeLookup& l) {
     primeKey(w, l);
     FileManager& ref = Access(l.table);
     bool found = (l.plainRead ? ref.Get(l.key) : ref.TryFetch(l.key)) == 0;
-    if (!found) {
-      if (!pick(w, l)) {
-        w.win().select(entry);
-        if (l.cancelled) l.cancelled(w);
-        return StepStop;
-      }
-      copyBack(w, l);
+    if (!found && !(pick(w, l) && copyBack(w, l))) {
+      w.win().select(entry);
+      if (l.cancelled) l.cancelled(w);
+      return StepStop;
     }
   }
   w.Reset(false);
@@ -89,11 +115,13 @@ int PickCodeValue(ProcedureWindow& w, const CodeLookup& l) {
   w.Update();
   // The list opens near the current code.
   primeKey(w, l);
-  bool picked = pick(w, l);
-  if (picked) copyBack(w, l);
+  bool chosen = pick(w, l);
+  // A refused code counts as no pick.
+  bool picked = chosen && copyBack(w, l);
   w.Reset(true);
   if (!picked && l.cancelled) l.cancelled(w);
   else if (l.followUp) l.followUp(w);
+  if (chosen && !picked && !l.entry.empty()) w.win().select(w.ctl(l.entry));
   return StepGoOn;
 }
 

@@ -100,11 +100,10 @@ public:
   void Ask() override;
   int TakeAccepted() override;
 
-  // From Init until the event loop starts: the form shows the record it was given.
-  bool opening() const { return opening_; }
   // Whether the accept being handled is a change of the user's: neither the opening pass over a
-  // stored record nor OK's second accept of every control is one. Rules that fill the codes that
-  // follow from a change fill them only then, so an untouched record is saved as it was read.
+  // stored record (Init until the event loop starts) nor OK's second accept of every control is
+  // one. Rules that fill the codes that follow from a change fill them only then, so an untouched
+  // record is saved as it was read.
   bool userChange() const { return !(opening_ && REQUEST != kopa::InsertRequest) && !completing(); }
 
 protected:
@@ -119,7 +118,7 @@ protected:
 
 private:
   kopa::Record& historyCopy();
-  bool opening_ = false;
+  bool opening_ = false;  // Init until the event loop starts
 };
 
 // Runs a window procedure class as a procedure body.
