@@ -88,7 +88,7 @@ std::string ScriptRunner::describeRows(Window& w, Control& list) {
   if (!list.list) return s.str();
   for (size_t r = 0; r < list.list->rowCount(); ++r) {
     auto cells = list.list->cells(r);
-    s << (r + 1) << ':';
+    s << std::to_string(r + 1) << ':';  // digits whatever the stream's locale
     for (size_t i = 0; i < cells.size(); ++i) s << (i ? " | " : " ") << clip(cells[i]);
     s << '\n';
   }
