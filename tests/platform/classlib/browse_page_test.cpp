@@ -131,8 +131,11 @@ TEST_F(BrowsePageTest, SkippedRowsStillLeaveAFullPage) {
   EXPECT_EQ(b.rows(), kPage);
   EXPECT_EQ(firstShown(), "T0001");
   EXPECT_EQ(b.cells(kPage - 1)[0], "T0019");
+  // The bottom page is filled backward past the skipped rows too: the last ten odd rows.
   b.scroll(EventKind::ScrollBottom);
   EXPECT_EQ(highlighted(), "T0099");
+  ASSERT_EQ(b.rows(), kPage);
+  for (size_t i = 0; i < kPage; ++i) EXPECT_EQ(b.cells(i)[0], code(81 + 2 * static_cast<int>(i))) << i;
 }
 
 TEST_F(BrowsePageTest, LocatingSeeksInTheViewAndFillsThePageBackwardNearTheEnd) {

@@ -89,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberShown{"@n01", 7, "7"}, NumberShown{"@n12", 1000000, "   1,000,000"},
                       NumberShown{"@n12", 999999999, " 999,999,999"}, NumberShown{"@n12", 0, "           0"},
                       NumberShown{"@n12", 1234.6, "       1,235"},
+                      // A half as typed rounds up though the value is held a hair below it (1.005
+                      // as 1.00499999999999989...); a value truly below the half does not.
+                      NumberShown{"@n10.2", 1.005, "      1.01"}, NumberShown{"@n10.2", 0.285, "      0.29"},
+                      NumberShown{"@n10.2", 8.325, "      8.33"}, NumberShown{"@n-10.2", -1.005, "     -1.01"},
+                      NumberShown{"@n10.2", 1.0049999, "      1.00"}, NumberShown{"@n10.2", 1.00499999999, "      1.00"},
                       // What does not fit shows as '#' across the width.
                       NumberShown{"@n3", 1000, "###"}, NumberShown{"@n2", 100, "##"}, NumberShown{"@n01", 10, "#"},
                       NumberShown{"@n12", 1000000000000, "############"},
