@@ -20,11 +20,14 @@ inline void addBank(const std::string& code, const std::string& name, const std:
 }
 
 inline void addBranch(const std::string& bank, const std::string& branch, const std::string& description = "Sucursal") {
+  addRowUnlessStored("BCO", {{"BCO:BANCO", bank}});
   addRow("BCU", {{"BCU:BANCO", bank}, {"BCU:SUCURSAL", branch}, {"BCU:DESCRIPCION", description}});
 }
 
 inline void addAccount(const std::string& bank, const std::string& branch, const std::string& account,
                        const std::string& owner = "Titular") {
+  addRowUnlessStored("BCO", {{"BCO:BANCO", bank}});
+  addRowUnlessStored("BCU", {{"BCU:BANCO", bank}, {"BCU:SUCURSAL", branch}});
   addRow("BCT", {{"BCT:BANCO", bank}, {"BCT:SUCURSAL", branch}, {"BCT:CTA_BCO", account}, {"BCT:PROPIETARIO", owner}});
 }
 

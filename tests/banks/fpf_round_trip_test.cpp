@@ -43,6 +43,7 @@ TEST_F(FpfRoundTripTest, AFormSavesOnlyTheFieldsOfItsSource) {
                         {"KOPA2:FRMFPF_D", "D", "?FPF:DESCRIPCION", "Cambiada"}};
   // The final-settlement form keeps only a paying branch and account of its bank.
   addRow("BCO", {{"BCO:BANCO", "01"}, {"BCO:DESCRIPCION", "Banco"}});
+  addRow("BCU", {{"BCU:BANCO", "01"}, {"BCU:SUCURSAL", "10"}});
   addRow("BCT", {{"BCT:BANCO", "01"}, {"BCT:SUCURSAL", "10"}, {"BCT:CTA_BCO", "111"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);

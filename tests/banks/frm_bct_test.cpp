@@ -36,6 +36,8 @@ protected:
   }
   // A new account of branch 02 of bank 01, as the accounts list primes it.
   void openNew() {
+    kopa2::testing::addRowUnlessStored("BCO", {{"BCO:BANCO", "01"}});
+    kopa2::testing::addRowUnlessStored("BCU", {{"BCU:BANCO", "01"}, {"BCU:SUCURSAL", "02"}});
     open("KOPA2:FRMBCT", InsertRequest, newRowOf("BCT", [](Record& r) {
            r["BCT:BANCO"] = "01";
            r["BCT:SUCURSAL"] = "02";

@@ -56,6 +56,8 @@ protected:
     addRow("CPB", {{"CPB:CPTBCO", code}, {"CPB:DESCRIPCION", "Concepto " + code}});
   }
   void addAccount(const std::string& bank, const std::string& branch, const std::string& account) {
+    addRowUnlessStored("BCO", {{"BCO:BANCO", bank}});
+    addRowUnlessStored("BCU", {{"BCU:BANCO", bank}, {"BCU:SUCURSAL", branch}});
     addRow("BCT", {{"BCT:BANCO", bank}, {"BCT:SUCURSAL", branch}, {"BCT:CTA_BCO", account}});
   }
   void addPolicy(const std::string& table, const std::string& code, const std::string& company = "01") {

@@ -245,6 +245,7 @@ protected:
     FrmFPFVariantTest::SetUp();
     addRow("BCO", {{"BCO:BANCO", "01"}, {"BCO:DESCRIPCION", "Banco uno"}});
     addRow("BCO", {{"BCO:BANCO", "02"}, {"BCO:DESCRIPCION", "Banco dos"}});
+    addRow("BCU", {{"BCU:BANCO", "01"}, {"BCU:SUCURSAL", "10"}});
     addRow("BCT", {{"BCT:BANCO", "01"}, {"BCT:SUCURSAL", "10"}, {"BCT:CTA_BCO", "111"}});
   }
   void openWithAccount() {
@@ -290,6 +291,7 @@ TEST_F(PayingBankTest, ABankWithoutTheAccountOrNoBankLeavesNoBranchNorAccount) {
 
 TEST_F(PayingBankTest, AnUnknownBankPickedFromTheBankBrowseTakesItsBranchAndAccount) {
   StandInList banks("KOPA2:BRWBCO", pickBankTwo);
+  addRow("BCU", {{"BCU:BANCO", "02"}, {"BCU:SUCURSAL", "20"}});
   addRow("BCT", {{"BCT:BANCO", "02"}, {"BCT:SUCURSAL", "20"}, {"BCT:CTA_BCO", "222"}});
   openWithAccount();
   ui->type("?FPF:BANCO_G", "99");
@@ -310,6 +312,7 @@ TEST_F(PayingBankTest, ACancelledBankBrowseLeavesTheTypedBankWithTheFocusOnIt) {
 }
 
 TEST_F(PayingBankTest, TheBankButtonTakesAllThreeOnAPickAndKeepsThemOnACancel) {
+  addRow("BCU", {{"BCU:BANCO", "02"}, {"BCU:SUCURSAL", "20"}});
   addRow("BCT", {{"BCT:BANCO", "02"}, {"BCT:SUCURSAL", "20"}, {"BCT:CTA_BCO", "222"}});
   {
     StandInList banks("KOPA2:BRWBCO", nullptr);

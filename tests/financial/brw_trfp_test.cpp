@@ -33,6 +33,7 @@ protected:
     addProcess("P3", "Por tercero", "Tercero");
   }
   void addTemplateLine(const TemplateLine& l, const std::string& distribute = "1") {
+    addRowUnlessStored("TRF", {{"TRF:COMPANIA", l.company}, {"TRF:TRANSACCION", l.transaction}});
     addRow("TRFI", {{"TRFI:COMPANIA", l.company}, {"TRFI:TRANSACCION", l.transaction}, {"TRFI:IMPUTACION", l.concept_},
                     {"TRFI:ITEM", std::to_string(l.item)}, {"TRFI:PRIORIDAD", std::to_string(l.item)},
                     {"TRFI:IND_DISTRIBUIR", distribute}});
@@ -61,9 +62,11 @@ TEST_F(BrwTRFPTest, ListsOnlyTheProcessesOfTheLineWithTheirDescriptions) {
   attach(line, "P2");
   attach(line, "P9");  // a process that no longer exists
   attach(line, "P1");
-  attach(otherItem, "P3");
-  attach(otherConcept, "P3");
-  attach(otherCompany, "P3");
+  // Rows of other lines, the lines themselves not stored.
+  for (const TemplateLine& other : {otherItem, otherConcept, otherCompany})
+    addRowUnchecked("TRFP", {{"TRFP:COMPANIA", other.company}, {"TRFP:TRANSACCION", other.transaction},
+                             {"TRFP:IMPUTACION", other.concept_}, {"TRFP:ITEM", std::to_string(other.item)},
+                             {"TRFP:PROCESO", "P3"}});
   openFor(line);
   EXPECT_EQ(top().title, "Procesos por Plantilla");
   EXPECT_EQ(listed(), (Texts{"P1", "P2", "P9"}));
@@ -146,7 +149,7 @@ TEST_F(BrwTRFPTest, TheFormShowsTheLinesTransactionAndConceptAndLooksTheProcessU
   TemplateLine line;
   addTemplateLine(line);
   addConcept({.code = "C1", .description = "Comisiones"});
-  addRow("TRF", {{"TRF:COMPANIA", "01"}, {"TRF:TRANSACCION", "T1"}, {"TRF:DESCRIPCION", "Pagos"}});
+  exec("UPDATE TRF SET DESCRIPCION = 'Pagos'");
   openFor(line);
   ui->press("?Insert:3");
   ASSERT_EQ(top().procedure, "Kopa2:FrmTRFP");
@@ -169,7 +172,8 @@ TEST_F(BrwTRFPTest, TheFormShowsTheLinesTransactionAndConceptAndLooksTheProcessU
 
 TEST_F(BrwTRFPTest, ALineWhoseTransactionAndConceptAreGoneShowsBlankDescriptions) {
   TemplateLine line;
-  addTemplateLine(line);
+  // Written by other means: the module never stores a line without its transaction.
+  exec("INSERT INTO TRFI (COMPANIA, TRANSACCION, IMPUTACION, ITEM) VALUES ('01', 'T1', 'C1', 1)");
   attach(line, "P1");
   openFor(line);
   EXPECT_EQ(control("?IPF:DESCRIPCION").text, "");

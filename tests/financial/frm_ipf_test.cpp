@@ -252,11 +252,12 @@ TEST_F(FrmIPFTest, AConceptWithReferencesOrBasesCannotBeDeletedNorRecoded) {
     exec("DELETE FROM IPFR");
     exec("DELETE FROM IPFB");
     exec("DELETE FROM IPF");
+    addConcept({.code = "C1"});
     addConcept({.code = "C2"});
     c.add();
     ui = std::make_unique<ScriptedDisplay>();
     ui->answer(ButtonYes);
-    openStored({.code = "C1"}, DeleteRequest);
+    open("KOPA2:FRMIPF", DeleteRequest, conceptInBuffer("C1"));
     ASSERT_TRUE(closed());
     EXPECT_NE(response(), CompletedResponse);
     EXPECT_NE(ui->lastMessage().find("No se puede borrar"), std::string::npos) << ui->lastMessage();

@@ -54,6 +54,32 @@ inline void addRow(const std::string& table, std::initializer_list<std::pair<con
   ASSERT_TRUE(kopa::Access(table).TryInsert()) << kopa::FILEERRORMSG();
 }
 
+// A row as another program may have left it, past the data module's checks (a child whose
+// parent is gone): straight SQL.
+inline void addRowUnchecked(const std::string& table,
+                            std::initializer_list<std::pair<const char*, std::string>> values) {
+  std::string columns, literals;
+  for (const auto& [name, value] : values) {
+    std::string column(name);
+    columns += (columns.empty() ? "" : ", ") + column.substr(column.find(':') + 1);
+    std::string quoted = "'";
+    for (char c : value) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    literals += (literals.empty() ? "" : ", ") + quoted + "'";
+  }
+  kopa::DataStatus st = kopa::Database::execute("INSERT INTO " + kopa::Catalog::instance().table(table).sqlName +
+                                                " (" + columns + ") VALUES (" + literals + ")");
+  ASSERT_TRUE(st) << st.message;
+}
+
+// The row unless its primary key is already stored (a parent several test rows share).
+inline void addRowUnlessStored(const std::string& table,
+                               std::initializer_list<std::pair<const char*, std::string>> values) {
+  kopa::buffer(table).clear();
+  for (const auto& [name, value] : values) kopa::buffer(table)[name] = value;
+  if (kopa::Access(table).TryFetch(kopa::Catalog::instance().table(table).primaryKey().name) == 0) return;
+  addRow(table, values);
+}
+
 inline void addReference(const std::string& code, const std::string& dimension, const std::string& company = "01") {
   addRow("IPFR", {{"IPFR:COMPANIA", company}, {"IPFR:IMPUTACION", code}, {"IPFR:INDICE", dimension}});
 }

@@ -74,6 +74,8 @@ protected:
     descriptionSeen.clear();
     exec("INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION) VALUES ('01', 'T1', 'Uno'), ('01', 'T2', 'Dos'), "
          "('02', 'T3', 'De otra compañía')");
+    // The template line the form's rows belong to.
+    exec("INSERT INTO TRFI (COMPANIA, TRANSACCION, IMPUTACION, ITEM) VALUES ('', 'T1', '', 0)");
   }
   void openForm(int request = InsertRequest) {
     open("KOPA2:TESTLOOKUP", request);

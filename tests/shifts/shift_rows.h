@@ -36,6 +36,17 @@ inline void addRegisterShift(const std::string& reg, const std::string& shift, c
   addRow("TCJ", {{"TCJ:CAJA", reg}, {"TCJ:TURNO", shift}, {"TCJ:IND_CHG_FEC", flag}});
 }
 
+// A register shift or an assignment whose register, shift or cashier the tables lack, as another
+// program may have left it.
+inline void addRegisterShiftUnchecked(const std::string& reg, const std::string& shift) {
+  addRowUnchecked("TCJ", {{"TCJ:CAJA", reg}, {"TCJ:TURNO", shift}});
+}
+inline void addAssignmentUnchecked(const std::string& reg, const std::string& shift, const std::string& cashier,
+                                   const std::string& role = "U", const std::string& state = "A") {
+  addRowUnchecked("UTJ", {{"UTJ:CAJA", reg}, {"UTJ:TURNO", shift}, {"UTJ:USUARIO", cashier}, {"UTJ:TIPO_USR", role},
+                          {"UTJ:ESTADO", state}});
+}
+
 inline void addAssignment(const std::string& reg, const std::string& shift, const std::string& cashier,
                           const std::string& role = "U", const std::string& state = "A") {
   addRow("UTJ", {{"UTJ:CAJA", reg}, {"UTJ:TURNO", shift}, {"UTJ:USUARIO", cashier}, {"UTJ:TIPO_USR", role},

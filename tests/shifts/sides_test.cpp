@@ -40,7 +40,7 @@ protected:
 TEST_F(SidesTest, TheCashiersListTakesOverNewUsersAndShowsEachCashiersAssignments) {
   waq55::addUser("NUEVO", "x", "CAJ", "Nuevo Cajero");
   kopa2::testing::addAssignment("C2", "T", "BETO", "S");
-  kopa2::testing::addAssignment("C1", "X", "BETO");
+  kopa2::testing::addAssignmentUnchecked("C1", "X", "BETO");
   open("KOPA2:BRWUSJUTJ");
   EXPECT_EQ(top().title, "Cajeros");
   EXPECT_EQ(upperCodes(), (Texts{"BETO", "NUEVO", "ZOE"}));
@@ -128,7 +128,7 @@ TEST_F(SidesTest, PickingAShiftNoRegisterWorksPicksNoRegisterShift) {
 }
 
 TEST_F(SidesTest, TheShiftsListShowsTheRegistersOfTheHighlightedShift) {
-  kopa2::testing::addRegisterShift("C9", "T");
+  kopa2::testing::addRegisterShiftUnchecked("C9", "T");
   open("KOPA2:BRWTUJTCJ");
   EXPECT_FALSE(shown("?Select:2"));
   EXPECT_EQ(lower(3), (std::vector<Texts>{{"C1", "Caja Uno", ""}, {"C2", "Caja Dos", "1"}}));

@@ -51,7 +51,7 @@ TEST_F(TCJTest, ANewShiftOfTheRegisterShowsWithItsNameAndTimesAndNoCashiers) {
 
 TEST_F(TCJTest, TheListShowsOnlyTheRegistersShiftsAndBlankForAShiftThatIsGone) {
   kopa2::testing::addRegisterShift("C1", "T", "1");
-  kopa2::testing::addRegisterShift("C1", "X");
+  kopa2::testing::addRegisterShiftUnchecked("C1", "X");
   kopa2::testing::addRegisterShift("C2", "M");
   openShiftsOf("C1");
   EXPECT_EQ(shifts(), (std::vector<Texts>{{"T", "Tarde", "14:00", "22:00", "1"}, {"X", "", "", "", ""}}));
@@ -63,7 +63,7 @@ TEST_F(TCJTest, TheCashierListFollowsTheHighlightedShiftOfThisRegister) {
   kopa2::testing::addRegisterShift("C1", "T");
   kopa2::testing::addRegisterShift("C2", "M");
   kopa2::testing::addAssignment("C1", "M", "ANA", "S");
-  kopa2::testing::addAssignment("C1", "T", "GONE");
+  kopa2::testing::addAssignmentUnchecked("C1", "T", "GONE");
   kopa2::testing::addAssignment("C2", "M", "ANA");
   openShiftsOf("C1");
   EXPECT_EQ(cashiers(), (std::vector<Texts>{{"ANA", "Ana Ruiz", "E1", "S", "A"}}));

@@ -20,7 +20,7 @@ protected:
     kopa2::testing::addShift("T", "Tarde", timeText(14, 0), timeText(22, 0));
     kopa2::testing::addRegisterShift("C1", "M");
     kopa2::testing::addRegisterShift("C1", "T");
-    kopa2::testing::addRegisterShift("C2", "N");
+    kopa2::testing::addRegisterShiftUnchecked("C2", "N");
     kopa2::testing::addCashier("ANA", "Ana Ruiz");
     kopa2::testing::addCashier("LUIS", "Luis Mora");
   }
@@ -54,8 +54,8 @@ TEST_F(UTJTest, ACashierPutOnTheHighlightedShiftTakesItsRegisterAndShiftAsAUserA
 TEST_F(UTJTest, TheRegistersListShowsEachCashiersOwnNameAndShiftHours) {
   kopa2::testing::addAssignment("C1", "T", "LUIS", "S");
   kopa2::testing::addAssignment("C1", "M", "ANA");
-  kopa2::testing::addAssignment("C1", "X", "GONE", "U", "I");
-  kopa2::testing::addAssignment("C2", "N", "ANA");
+  kopa2::testing::addAssignmentUnchecked("C1", "X", "GONE", "U", "I");
+  kopa2::testing::addAssignmentUnchecked("C2", "N", "ANA");
   openAssignmentsOf("C1");
   EXPECT_EQ(top().title, "Cajeros por Turno de la Caja");
   EXPECT_EQ(control("?CDJ:DESCRIPCION").text, "Caja Uno");

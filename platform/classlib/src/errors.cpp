@@ -45,6 +45,8 @@ std::string ErrorClass::text(Msg msg, const std::string& detail) {
     case OpenFailed: return "No se pudo abrir la tabla.|" + detail;
     case HasChildren: return "No se puede borrar ni cambiar la llave del registro.|" + detail;
     case FieldInvalid: return "El valor de " + detail + " no es válido.";
+    case NoParent: return "Falta el registro al que pertenece este registro.|" + detail;
+    case RecordChanged: return "El registro fue cambiado por otro usuario.|" + detail;
   }
   return detail;
 }
@@ -56,6 +58,8 @@ unsigned ErrorClass::Throw(Msg msg, const std::string& detail) {
 void ErrorClass::ThrowData(Msg msg, const TableDecl& table, const DataStatus& status) {
   if (status.code == DataStatus::DuplicateKey) msg = DuplicateKey;
   if (status.code == DataStatus::HasChildren) msg = HasChildren;
+  if (status.code == DataStatus::NoParent) msg = NoParent;
+  if (status.code == DataStatus::Changed) msg = RecordChanged;
   std::string detail = status.message.empty() ? table.description : status.message;
   Throw(msg, detail);
 }

@@ -33,6 +33,8 @@ DataStatus noted(DataStatus st) {
 ErrorClass::Msg messageFor(const DataStatus& st, ErrorClass::Msg otherwise) {
   if (st.code == DataStatus::DuplicateKey) return ErrorClass::DuplicateKey;
   if (st.code == DataStatus::HasChildren) return ErrorClass::HasChildren;
+  if (st.code == DataStatus::NoParent) return ErrorClass::NoParent;
+  if (st.code == DataStatus::Changed) return ErrorClass::RecordChanged;
   return otherwise;
 }
 

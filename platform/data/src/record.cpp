@@ -27,12 +27,27 @@ const Value& Record::operator[](std::string_view fieldName) const {
 
 void Record::clear() {
   for (auto& v : values_) v.clear();
-  position_.reset();
+  forgetPosition();
 }
 
 void Record::clearLowest() {
   for (auto& v : values_) v.clearLowest();
+  forgetPosition();
+}
+
+void Record::markRead() {
+  position_ = primaryKeyValues();
+  asRead_ = values_;
+}
+
+void Record::markPosition(std::vector<std::string> key) {
+  position_ = std::move(key);
+  asRead_.clear();
+}
+
+void Record::forgetPosition() {
   position_.reset();
+  asRead_.clear();
 }
 
 Record& Record::copyFrom(const Record& other) {
@@ -40,6 +55,7 @@ Record& Record::copyFrom(const Record& other) {
   assert(table_->sqlName == other.table_->sqlName && "records of different tables");
   for (size_t i = 0; i < values_.size(); ++i) values_[i].assign(other.values_[i]);
   position_ = other.position_;
+  asRead_ = other.asRead_;
   return *this;
 }
 

@@ -15,16 +15,10 @@ namespace kopa {
 namespace {
 
 std::string columnType(const FieldTraits& traits, bool pg) {
-  switch (traits.type) {
-    case FieldType::CString:
-    case FieldType::String:
-      // Byte-wise, case-sensitive comparison on both databases (SQLite's BINARY is the default).
-      return pg ? "TEXT COLLATE \"C\" NOT NULL DEFAULT ''" : "TEXT NOT NULL DEFAULT ''";
-    case FieldType::Byte:
-    case FieldType::Short: return pg ? "SMALLINT NOT NULL DEFAULT 0" : "INTEGER NOT NULL DEFAULT 0";
-    case FieldType::Real: return pg ? "DOUBLE PRECISION NOT NULL DEFAULT 0" : "REAL NOT NULL DEFAULT 0";
-    default: return "INTEGER NOT NULL DEFAULT 0";
-  }
+  std::string type = detail::sqlType(traits, pg);
+  // Byte-wise, case-sensitive comparison on both databases (SQLite's BINARY is the default).
+  if (traits.isText()) return pg ? type + " COLLATE \"C\" NOT NULL DEFAULT ''" : type + " NOT NULL DEFAULT ''";
+  return type + " NOT NULL DEFAULT 0";
 }
 
 std::set<std::string> existingColumns(soci::session& s, const std::string& table, bool pg) {

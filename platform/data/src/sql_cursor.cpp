@@ -12,6 +12,7 @@ struct SqlCursor::Impl {
   bool done = true;
   const TableDecl* mappedFor = nullptr;
   std::vector<int> fieldOfColumn;  // -1: a column the buffer does not have
+  bool everyField = false;         // every field of the buffer has a column
 };
 
 SqlCursor::SqlCursor() : impl_(std::make_unique<Impl>()) {}
@@ -49,10 +50,13 @@ DataStatus SqlCursor::next(Record& buffer) {
       for (size_t c = 0; c < d.row.size(); ++c)
         d.fieldOfColumn.push_back(buffer.table().fieldIndex(d.row.get_properties(c).get_name()));
       d.mappedFor = &buffer.table();
+      d.everyField = detail::coversEveryField(buffer.table(), d.fieldOfColumn);
     }
     for (size_t c = 0; c < d.row.size(); ++c)
       if (int i = d.fieldOfColumn[c]; i >= 0) detail::loadValue(buffer[static_cast<size_t>(i)], d.row, c);
-    buffer.setPosition(buffer.primaryKeyValues());
+    // A row read in part is no copy of the stored row: a later write cannot compare with it.
+    if (d.everyField) buffer.markRead();
+    else buffer.markPosition(buffer.primaryKeyValues());
     return DataStatus{};
   });
   if (st.code != DataStatus::Ok && st.code != DataStatus::NotFound) d.done = true;

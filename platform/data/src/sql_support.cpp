@@ -75,6 +75,24 @@ void run(soci::session& s, const std::string& sql, Params& params) {
   st.statement().execute(true);
 }
 
+long long runCounting(soci::session& s, const std::string& sql, Params& params) {
+  StatementWatch watch(s);
+  CachedStatement st(s, sql, params, false);
+  st.statement().execute(true);
+  return st.statement().get_affected_rows();
+}
+
+std::string sqlType(const FieldTraits& traits, bool pg) {
+  switch (traits.type) {
+    case FieldType::CString:
+    case FieldType::String: return "TEXT";
+    case FieldType::Byte:
+    case FieldType::Short: return pg ? "SMALLINT" : "INTEGER";
+    case FieldType::Real: return pg ? "DOUBLE PRECISION" : "REAL";
+    default: return "INTEGER";
+  }
+}
+
 void forEachRow(soci::session& s, const std::string& sql, Params& params,
                 const std::function<bool(const soci::row&)>& onRow) {
   CachedStatement st(s, sql, params, true);
@@ -248,8 +266,16 @@ std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
 }
 
 void loadRecord(Record& r, const soci::row& row) {
-  for (size_t i = 0; i < r.size() && i < row.size(); ++i) loadValue(r[i], row, i);
-  r.setPosition(r.primaryKeyValues());
+  assert(row.size() >= r.size() && "a row read with columnList() has every field");
+  for (size_t i = 0; i < r.size(); ++i) loadValue(r[i], row, i);
+  r.markRead();
+}
+
+bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn) {
+  std::vector<bool> seen(t.fields.size(), false);
+  for (int i : fieldOfColumn)
+    if (i >= 0) seen[static_cast<size_t>(i)] = true;
+  return std::find(seen.begin(), seen.end(), false) == seen.end();
 }
 
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,

@@ -38,6 +38,10 @@ private:
 
 // Runs a statement that returns no rows.
 void run(soci::session& s, const std::string& sql, Params& params);
+// Runs an INSERT, UPDATE or DELETE and returns the number of rows it wrote.
+long long runCounting(soci::session& s, const std::string& sql, Params& params);
+// The SQL type of a field's column, without its constraints ("TEXT", "SMALLINT").
+std::string sqlType(const FieldTraits& traits, bool pg);
 // Runs a query and hands each row to `onRow`; stops early when it returns false.
 void forEachRow(soci::session& s, const std::string& sql, Params& params,
                 const std::function<bool(const soci::row&)>& onRow);
@@ -64,8 +68,10 @@ std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
 // Reads rows of `SELECT columns FROM table WHERE ... ORDER BY ... LIMIT n` into records.
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,
                    const std::string& orderBy, size_t limit, std::vector<Record>& out);
-// Loads a row read with columnList() into a record and marks its position.
+// Loads a row read with columnList() into a record and marks it as read.
 void loadRecord(Record& r, const soci::row& row);
+// Whether the fields a result's columns fill (-1: none) are every field of the table.
+bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn);
 
 // Forgets the calling thread's session (after a lost connection).
 void dropThreadSession();

@@ -1,9 +1,11 @@
 // Record-level writes and keyed reads. Every write is one transaction: checks and the write
-// commit together or not at all.
+// commit together or not at all. The checks that guard against another user's change and
+// against a child without its parent ride in the write statement itself (write_checks.h).
 #include <kopa/data/database.h>
 
 #include "sql_support.h"
 #include "statement_watch.h"
+#include "write_checks.h"
 
 namespace kopa::store {
 
@@ -127,7 +129,7 @@ bool hasChildren(const RelationDecl& rel, const Record& parent) {
   return rowExists(child, childFields, values, nullptr);
 }
 
-bool linksChanged(const RelationDecl& rel, const Record& old, const Record& now) {
+bool parentLinksChanged(const RelationDecl& rel, const Record& old, const Record& now) {
   for (const auto& [p, c] : rel.links)
     if (!(old[p] == now[p])) return true;
   return false;
@@ -140,6 +142,30 @@ std::string childLabel(const RelationDecl& rel) {
 
 std::vector<Value> positionOf(const Record& r) {
   return typedKey(r.table(), r.position() ? *r.position() : r.primaryKeyValues());
+}
+
+// The stored row as this write takes it: the buffer's values as read, else (a buffer filled by
+// other means) the row read now, which no later change can then be told from.
+std::optional<Record> storedRow(const Record& buffer, const std::vector<Value>& at) {
+  const TableDecl& t = buffer.table();
+  if (const std::vector<Value>* read = buffer.asRead()) {
+    Record old(t);
+    for (size_t i = 0; i < old.size(); ++i) old[i] = (*read)[i];
+    return old;
+  }
+  return readRow(t, at);
+}
+
+// Why an update or delete of the row at `at` touched nothing.
+DataStatus notWritten(const Record& buffer, const std::vector<Value>& at, const Record& old,
+                      const std::vector<const RelationDecl*>& parents, bool deleting) {
+  const TableDecl& t = buffer.table();
+  std::optional<Record> now = readRow(t, at);
+  if (!now) return gone(t);
+  for (size_t i = 0; i < now->size(); ++i)
+    if (!((*now)[i] == old[i])) return detail::changedMeanwhile(t, deleting);
+  if (const RelationDecl* rel = detail::missingParent(parents, buffer)) return detail::noParent(*rel, buffer);
+  return detail::changedMeanwhile(t, deleting);
 }
 
 // A unique violation the checks could not see (another writer came first) gets our message.
@@ -185,13 +211,27 @@ DataStatus insert(Record& buffer) {
     WriteTransaction tx(Database::session());
     numberNewRow(buffer);
     if (const KeyDecl* k = takenKey(t, buffer, nullptr, nullptr)) return duplicate(t, *k);
+    std::vector<const RelationDecl*> parents = detail::parentsToCheck(buffer, nullptr);
     Params p;
     std::string values;
-    for (size_t i = 0; i < buffer.size(); ++i) values += (i ? ", " : "") + p.add(buffer[i]);
-    detail::run(Database::session(),
-                "INSERT INTO " + t.sqlName + " (" + detail::columnList(t) + ") VALUES (" + values + ")", p);
+    bool pg = Database::isPostgres();
+    for (size_t i = 0; i < buffer.size(); ++i) {
+      std::string placeholder = p.add(buffer[i]);
+      // Selected values take no type from the columns they go to: each says its own.
+      if (!parents.empty()) placeholder = "CAST(" + placeholder + " AS " + detail::sqlType(t.fields[i].traits, pg) + ")";
+      values += (i ? ", " : "") + placeholder;
+    }
+    std::string sql = "INSERT INTO " + t.sqlName + " (" + detail::columnList(t) + ") ";
+    // A child goes in only together with its parents: one statement, no read before it.
+    if (parents.empty()) sql += "VALUES (" + values + ")";
+    else sql += "SELECT " + values + " WHERE " + detail::parentsCondition(parents, buffer, p);
+    if (detail::runCounting(Database::session(), sql, p) == 0) {
+      const RelationDecl* rel = detail::missingParent(parents, buffer);
+      if (rel) return detail::noParent(*rel, buffer);
+      return DataStatus{DataStatus::Refused, "No se agregó el registro de " + t.description};
+    }
     tx.commit();
-    buffer.setPosition(buffer.primaryKeyValues());
+    buffer.markRead();
     return DataStatus{};
   });
   return withOwnMessage(std::move(st), t);
@@ -202,23 +242,28 @@ DataStatus update(Record& buffer) {
   DataStatus st = detail::guarded([&] {
     WriteTransaction tx(Database::session());
     std::vector<Value> at = positionOf(buffer);
-    std::optional<Record> old = readRow(t, at);
+    std::optional<Record> old = storedRow(buffer, at);
     if (!old) return gone(t);
     if (const KeyDecl* k = takenKey(t, buffer, &at, &*old)) return duplicate(t, *k);
     for (const RelationDecl* rel : Catalog::instance().childrenOf(t.sqlName))
-      if (linksChanged(*rel, *old, buffer) && hasChildren(*rel, *old))
+      if (parentLinksChanged(*rel, *old, buffer) && hasChildren(*rel, *old))
         return DataStatus{DataStatus::HasChildren, "No se puede cambiar la llave del registro de " +
                                                        t.description + ": tiene registros relacionados en " +
                                                        childLabel(*rel)};
+    std::vector<const RelationDecl*> parents = detail::parentsToCheck(buffer, &*old);
     // Only the declared columns are written: columns the module does not know keep their values.
     Params p;
     std::string set;
     for (size_t i = 0; i < buffer.size(); ++i)
       set += (i ? ", " : "") + t.fields[i].column() + " = " + p.add(buffer[i]);
     std::string where = pkCondition(t, at, p);
-    detail::run(Database::session(), "UPDATE " + t.sqlName + " SET " + set + " WHERE " + where, p);
+    // The row is written only while it still holds what was read and its new parents exist.
+    if (buffer.asRead()) where += " AND " + detail::sameRowCondition(t, *old, p);
+    if (!parents.empty()) where += " AND " + detail::parentsCondition(parents, buffer, p);
+    if (detail::runCounting(Database::session(), "UPDATE " + t.sqlName + " SET " + set + " WHERE " + where, p) == 0)
+      return notWritten(buffer, at, *old, parents, false);
     tx.commit();
-    buffer.setPosition(buffer.primaryKeyValues());
+    buffer.markRead();
     return DataStatus{};
   });
   return withOwnMessage(std::move(st), t);
@@ -229,16 +274,19 @@ DataStatus remove(Record& buffer) {
   return detail::guarded([&] {
     WriteTransaction tx(Database::session());
     std::vector<Value> at = positionOf(buffer);
-    std::optional<Record> old = readRow(t, at);
+    std::optional<Record> old = storedRow(buffer, at);
     if (!old) return gone(t);
     for (const RelationDecl* rel : Catalog::instance().childrenOf(t.sqlName))
       if (hasChildren(*rel, *old))
         return DataStatus{DataStatus::HasChildren, "No se puede borrar el registro de " + t.description +
                                                        ": tiene registros relacionados en " + childLabel(*rel)};
     Params p;
-    detail::run(Database::session(), "DELETE FROM " + t.sqlName + " WHERE " + pkCondition(t, at, p), p);
+    std::string where = pkCondition(t, at, p);
+    if (buffer.asRead()) where += " AND " + detail::sameRowCondition(t, *old, p);
+    if (detail::runCounting(Database::session(), "DELETE FROM " + t.sqlName + " WHERE " + where, p) == 0)
+      return notWritten(buffer, at, *old, {}, true);
     tx.commit();
-    buffer.setPosition(std::nullopt);
+    buffer.forgetPosition();
     return DataStatus{};
   });
 }
@@ -249,7 +297,7 @@ void assignRow(Record& buffer, const std::vector<std::string>& columns, const st
     int i = t.fieldIndex(columns[c]);
     if (i >= 0) buffer[static_cast<size_t>(i)] = values[c];
   }
-  buffer.setPosition(buffer.primaryKeyValues());
+  buffer.markPosition(buffer.primaryKeyValues());
 }
 
 }  // namespace kopa::store

@@ -9,6 +9,8 @@ using test::addTransaction;
 class SqlCursorTest : public testing::DatabaseTest {};
 
 TEST_F(SqlCursorTest, RowsOfAStatementLandInTheBufferByColumnNameInOrder) {
+  ASSERT_TRUE(addTransaction("01", "T1", "Uno"));
+  ASSERT_TRUE(addTransaction("02", "T1", "Otra compañía"));
   ASSERT_TRUE(addTemplateLine("01", "T1", "B", 1, 20));
   ASSERT_TRUE(addTemplateLine("01", "T1", "A", 2, 10));
   ASSERT_TRUE(addTemplateLine("02", "T1", "C", 3, 5));

@@ -12,6 +12,12 @@ using test::key;
 
 class StoreTest : public testing::DatabaseTest {};
 
+DataStatus addBank(const std::string& code) {
+  Record bank(Catalog::instance().table("BCO"));
+  bank["BCO:BANCO"] = code;
+  return store::insert(bank);
+}
+
 // A table of the test's own with one field of every type, made by the same schema code.
 const TableDecl& everyTypeTable() {
   static const TableDecl t = TableBuilder("TTIPOS", "Tabla de Tipos")
@@ -183,6 +189,10 @@ TEST_F(StoreTest, DuplicateKeyIsRefusedWithTheTableAndKeyAndNothingIsWritten) {
 }
 
 TEST_F(StoreTest, UniqueSecondaryKeysAreRefusedAsWell) {
+  ASSERT_TRUE(addBank("01"));
+  Record bankConcept(Catalog::instance().table("CPB"));
+  bankConcept["CPB:CPTBCO"] = "C1";
+  ASSERT_TRUE(store::insert(bankConcept));
   Record r(Catalog::instance().table("CPBC"));
   r["CPBC:CPTBCO"] = "C1";
   r["CPBC:BANCO"] = "01";
@@ -250,6 +260,7 @@ TEST_F(StoreTest, AliasWritesAndReadsTheSameTable) {
 }
 
 TEST_F(StoreTest, ConsecutiveNumbersAreAssignedOnInsert) {
+  ASSERT_TRUE(addBank("01"));
   Record r(Catalog::instance().table("BCOA"));
   r["BCOA:BANCO"] = "01";
   r["BCOA:BANCO_REF"] = "02";

@@ -129,6 +129,7 @@ TEST_F(ViewTest, RereadFindsTheRowByItsKeyOnlyWhileItIsInTheView) {
 
 TEST_F(ViewTest, ANumericOrderPagesNumerically) {
   const TableDecl& lines = Catalog::instance().table("TRFI");
+  ASSERT_TRUE(addTransaction("01", "T1", "Uno"));
   for (int item : {10, -2, 3, 100, 7}) ASSERT_TRUE(test::addTemplateLine("01", "T1", "C", item, item * 2));
   View v(lines);
   v.setOrder(lines.key("TRFI:TRFILLAVE2"));

@@ -51,7 +51,8 @@ void declareShiftTables(Catalog& c) {
   c.relate({"CDJ", "TCJ", {{"CAJA", "CAJA"}}});
   c.relate({"TUJ", "TCJ", {{"TURNO", "TURNO"}}});
   c.relate({"TCJ", "UTJ", {{"CAJA", "CAJA"}, {"TURNO", "TURNO"}}});
-  c.relate({"USJ", "UTJ", {{"USUARIO", "USUARIO"}}});
+  // An assignment may be stored before its cashier is chosen.
+  c.relate({"USJ", "UTJ", {{"USUARIO", "USUARIO"}}, true});
 }
 
 }  // namespace kopa

@@ -32,6 +32,8 @@ public:
     OpenFailed = 9,
     HasChildren = 10,
     FieldInvalid = 11,
+    NoParent = 12,       // the parent row of a child is missing
+    RecordChanged = 13,  // another user changed the record since it was read
   };
 
   virtual ~ErrorClass() = default;

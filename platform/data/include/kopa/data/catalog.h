@@ -24,11 +24,14 @@ struct KeyDecl {
 };
 
 // A parent-child link: rows of `child` whose link fields equal the parent's.
-// The data module refuses deleting a parent or changing its linked fields while children exist.
+// The data module refuses deleting a parent or changing its linked fields while children exist,
+// and adding a child, or changing its link fields, while no parent row has them.
 struct RelationDecl {
   std::string parent;                                      // "IPF"
   std::string child;                                       // "IPFR"
   std::vector<std::pair<std::string, std::string>> links;  // parent field, child field
+  // A child whose link fields are all blank belongs to no parent, and is taken as it is.
+  bool blankAllowed = false;
 };
 
 struct TableDecl {

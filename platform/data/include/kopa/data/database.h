@@ -24,6 +24,8 @@ struct DataStatus {
     DuplicateKey = 40,    // a unique key is already taken
     Refused = 90,         // the database refused a statement (message holds its text)
     HasChildren = 47,     // related rows exist (delete or key change refused)
+    NoParent = 48,        // the parent row of a child is missing (insert or link change refused)
+    Changed = 89,         // the stored row is no longer the one read (another user changed it)
     Unavailable = 91,     // connection lost or file locked
   };
   int code = Ok;
@@ -89,6 +91,9 @@ public:
 // Record-level storage operations on one table (no messages: callers report).
 namespace store {
 DataStatus fetch(Record& buffer, const KeyDecl& key);  // by the key fields in the buffer
+// Each write is one statement that also checks what it must: the parent rows a child links to
+// (NoParent) and, for update and remove, that the stored row still holds the buffer's values as
+// read (Changed; NotFound when it is gone). Nothing is written when a check fails.
 DataStatus insert(Record& buffer);
 DataStatus update(Record& buffer);  // the row at buffer.position(); checks relations
 DataStatus remove(Record& buffer);  // the row at buffer.position(); checks relations

@@ -27,8 +27,16 @@ public:
   // The primary-key values of the row last read into or written from this buffer:
   // an update or delete acts on that row, so a changed key is seen as a key change.
   const std::optional<std::vector<std::string>>& position() const { return position_; }
-  void setPosition(std::optional<std::vector<std::string>> p) { position_ = std::move(p); }
   std::vector<std::string> primaryKeyValues() const;
+  // The row as it was read or written: an update or delete is refused when the stored row no
+  // longer holds these values (another user changed it meanwhile). Null when the buffer's values
+  // did not all come from the database.
+  const std::vector<Value>* asRead() const { return asRead_.empty() ? nullptr : &asRead_; }
+  // The buffer now holds the stored row: its position and values as read.
+  void markRead();
+  // The buffer holds a row at `key` of which only some fields were read: no values as read.
+  void markPosition(std::vector<std::string> key);
+  void forgetPosition();
 
   // Set by a list that primes a new record with its range before the insert form runs, so the
   // form keeps those fields instead of clearing the buffer.
@@ -39,6 +47,7 @@ private:
   const TableDecl* table_;
   std::vector<Value> values_;
   std::optional<std::vector<std::string>> position_;
+  std::vector<Value> asRead_;
   bool primedByCaller_ = false;
 };
 
