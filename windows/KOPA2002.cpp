@@ -53,5 +53,7 @@ kopa::WindowDef KOPA2002() {
       prompt("?TRF:DESCRIPCION:Prompt", "Descripción :", "?Tab:2"),
       entry("?TRF:DESCRIPCION", "TRF:DESCRIPCION", "@s30", "Descripción", 0, "?Tab:2"),
   };
+  placeWith(w, "?Browse:1", {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3"});
+  placeWith(w, "?List", {"?Insert", "?Change", "?Delete", "?Button10"});
   return w;
 }

@@ -49,5 +49,9 @@ kopa::WindowDef KOPA2004() {
       button("?Close", "Sa&lir"),
       button("?Help", "A&yuda"),
   };
+  placeWith(w, "?LOC:POLITICA", {"?Button13"});
+  placeWith(w, "?Browse:1", {"?Select:2"});
+  placeWith(w, "?TAB3", {"?List"});  // each child list is drawn on its tab
+  placeWith(w, "?TAB4", {"?List:2"});
   return w;
 }

@@ -31,5 +31,8 @@ kopa::WindowDef KOPA2011() {
       button("?Change:2", "&Cambiar"),
       button("?Delete:2", "&Borrar"),
   };
+  placeWith(w, "?Browse:1", {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Button13", "?Button14"});
+  placeWith(w, "?List", {"?String1", "?Insert", "?Change", "?Delete"});
+  placeWith(w, "?List:2", {"?String2", "?Insert:2", "?Change:2", "?Delete:2"});
   return w;
 }

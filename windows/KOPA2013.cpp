@@ -17,5 +17,6 @@ kopa::WindowDef KOPA2013() {
                        button("?Insert", "&Insertar", "", "?Tab:3"), button("?Change", "&Cambiar", "", "?Tab:3"),
                        button("?Delete", "&Borrar", "", "?Tab:3"), button("?Close", "&Salir"), button("?Help", "A&yuda")})
     w.controls.push_back(std::move(c));
+  placeWith(w, "?Browse:1", {"?Insert:2", "?Change:2", "?Delete:2", "?Select"});
   return w;
 }

@@ -27,5 +27,7 @@ kopa::WindowDef KOPA2023() {
       button("?Cancel", "&Cancelar"),
       button("?Help", "A&yuda"),
   };
+  placeWith(w, "?TDR:TIPO", {"?TDC:TIPO:PROMPT"});
+  placeWith(w, "?TDR:DESCRIPCION", {"?TDC:DESCRIPCION:PROMPT"});
   return w;
 }

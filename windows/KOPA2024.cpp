@@ -25,5 +25,7 @@ kopa::WindowDef KOPA2024() {
       button("?Close", "&Salir"),
       button("?Help", "A&yuda"),
   };
+  placeWith(w, "?TDR:TIPO", {"?TDC:TIPO:PROMPT"});
+  placeWith(w, "?TDR:DESCRIPCION", {"?TDC:DESCRIPCION:PROMPT"});
   return w;
 }

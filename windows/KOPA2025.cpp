@@ -19,5 +19,6 @@ kopa::WindowDef KOPA2025() {
       button("?Cancel", "Cancelar"),
       button("?Help", "Ayuda"),
   };
+  placeWith(w, "?CDH:CAJA", {"?CDH:PUNTO_V:PROMPT"});
   return w;
 }

@@ -16,5 +16,7 @@ kopa::WindowDef KOPA2031() {
   append(w, {button("?Insert:2", "&Insertar"), button("?Change:2", "Ca&mbiar"), button("?Delete:2", "&Borrar"),
           button("?Select", "&Seleccionar"), button("?Close", "&Salir"), button("?Help", "A&yuda"),
           button("?Insert", "&Insertar"), button("?Change", "&Cambiar"), button("?Delete", "&Borrar")});
+  placeWith(w, "?Browse:1", {"?Insert:2", "?Change:2", "?Delete:2", "?Select"});
+  placeWith(w, "?List", {"?Insert", "?Change", "?Delete"});
   return w;
 }

@@ -22,5 +22,7 @@ kopa::WindowDef KOPA2042() {
       button("?Cancel", "Salir"),
       button("?Help", "Ayuda"),
   };
+  placeWith(w, "?VGSD:IDVARIABLE", {"?VGS:IDVARIABLE:PROMPT"});
+  placeWith(w, "?VGSD:DATO", {"?VGS:DATO:PROMPT"});
   return w;
 }

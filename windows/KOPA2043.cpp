@@ -22,5 +22,6 @@ kopa::WindowDef KOPA2043() {
       button("?Close", "Salir"),
       button("?Help", "Ayuda"),
   };
+  placeWith(w, "?VGSD:IDVARIABLE", {"?VGS:IDVARIABLE:PROMPT"});
   return w;
 }

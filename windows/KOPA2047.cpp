@@ -49,5 +49,6 @@ kopa::WindowDef KOPA2047() {
       button("?Close", "&Salir"),
       button("?Help", "A&yuda"),
   };
+  placeWith(w, "?Browse:1", {"?Insert:2", "?Change:2", "?Delete:2", "?Select"});
   return w;
 }

@@ -30,5 +30,7 @@ kopa::WindowDef KOPA2051() {
       button("?Close", "&Salir"),
       button("?Help", "A&yuda"),
   };
+  placeWith(w, "?Browse:1", {"?Insert:2", "?Change:2", "?Delete:2", "?Select"});
+  placeWith(w, "?List", {"?Insert", "?Change", "?Delete"});
   return w;
 }

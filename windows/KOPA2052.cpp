@@ -28,5 +28,7 @@ kopa::WindowDef KOPA2052() {
       button("?Change", "&Cambiar"),
       button("?Delete", "&Borrar"),
   };
+  placeWith(w, "?Browse:1", {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3"});
+  placeWith(w, "?List", {"?String1", "?Insert", "?Change", "?Delete"});
   return w;
 }

@@ -19,5 +19,8 @@ kopa::WindowDef KOPA2055() {
       branchList(),
       accountList(),
   };
+  placeWith(w, "?Browse:1", {"?Select:2"});
+  placeWith(w, "?List", {"?String1"});
+  placeWith(w, "?List:2", {"?String2"});
   return w;
 }

@@ -10,5 +10,6 @@ kopa::WindowDef KOPA2056() {
   for (ControlDef c : {sheet("?Sheet2"), tab("?Tab:3", "Referencias", "?Sheet2"), bankConceptReferenceList("?Tab:3"),
                        button("?Close", "&Salir"), button("?Help", "A&yuda")})
     w.controls.push_back(std::move(c));
+  placeWith(w, "?Browse:1", {"?Select"});
   return w;
 }

@@ -51,5 +51,7 @@ kopa::WindowDef KOPA2058() {
       button("?Change", "&Cambiar", "", "?Tab:4"),
       button("?Delete", "&Borrar", "", "?Tab:4"),
   };
+  placeWith(w, "?Browse:1", {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3"});
+  placeWith(w, "?Tab:4", {"?List"});  // the template lines are drawn on their tab
   return w;
 }

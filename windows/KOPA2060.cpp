@@ -45,5 +45,6 @@ kopa::WindowDef KOPA2060() {
       button("?Change", "&Cambiar", "", "?Tab:3"),
       button("?Delete", "&Borrar", "", "?Tab:3"),
   };
+  placeWith(w, "?Browse:1", {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3"});
   return w;
 }

@@ -45,5 +45,6 @@ kopa::WindowDef KOPA2062() {
   w.controls.push_back(button("?OK", "Aceptar", "", "", kopa::AttrDefault));
   w.controls.push_back(button("?Cancel", "Cancelar"));
   w.controls.push_back(button("?Help", "Ayuda"));
+  placeWith(w, "?TRDI:FACTOR", {"?TRDI:FACTOR:Percent"});  // the sign after the factor
   return w;
 }

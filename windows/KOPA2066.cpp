@@ -34,5 +34,10 @@ kopa::WindowDef KOPA2066() {
       show("?LOC:TOTAL_SALDO", "LOC:TOTAL_SALDO", "@n-18.2"),
       prompt("?PROMPT3", "RazonSocial :"),
   };
+  placeWith(w, "?PRO:IDTERCERO", {"?PROMPT2"});
+  placeWith(w, "?PRO:RAZONSOCIAL", {"?PROMPT3"});
+  placeWith(w, "?LOC:TOTAL_VALOR", {"?PROMPT4"});
+  placeWith(w, "?LOC:TOTAL_PAGADO", {"?PROMPT5"});
+  placeWith(w, "?LOC:TOTAL_SALDO", {"?PROMPT6"});
   return w;
 }

@@ -50,5 +50,6 @@ kopa::WindowDef KOPA2071() {
       button("?Close", "Salir"),
       button("?Help", "Ayuda"),
   };
+  placeWith(w, "?Browse:1", {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3"});
   return w;
 }

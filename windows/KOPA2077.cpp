@@ -30,5 +30,7 @@ kopa::WindowDef KOPA2077() {
       button("?CLOSE", "Salir"),
       button("?HELP", "Ayuda"),
   };
+  placeWith(w, "?CNV:CONVENIO", {"?STRING1"});
+  placeWith(w, "?CNV:DESCRIPCION", {"?STRING2"});
   return w;
 }

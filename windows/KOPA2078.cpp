@@ -46,5 +46,6 @@ kopa::WindowDef KOPA2078() {
       button("?SELECT", "&Seleccionar", "", "?TAB:2"),
       text("?STRING1", "Concepto :", "?TAB:2"),
   };
+  placeWith(w, "?CPTV:CPTCNV", {"?STRING1"});
   return w;
 }

@@ -32,5 +32,7 @@ kopa::WindowDef KOPA2080() {
   w.controls.push_back(button("?OK", "Aceptar", "", "", kopa::AttrDefault));
   w.controls.push_back(button("?Cancel", "Cancelar"));
   w.controls.push_back(button("?Help", "Ayuda"));
+  placeWith(w, "?FPF:SUCURSAL_G", {"?String1"});  // headings of the branch and account
+  placeWith(w, "?FPF:CTA_BCO_G", {"?String2"});
   return w;
 }

@@ -1,5 +1,7 @@
 #include <kopa2/windows.h>
 
+#include <cassert>
+
 namespace kopa2::wd {
 
 using namespace kopa;
@@ -133,6 +135,15 @@ ColumnDef carried(std::string use) {
   col.use = std::move(use);
   col.width = 0;
   return col;
+}
+
+void placeWith(WindowDef& w, const std::string& owner, std::initializer_list<std::string> names) {
+  assert(controlNumber(w, owner) && "placed with a control the window lacks");
+  for (const std::string& name : names) {
+    int n = controlNumber(w, name);
+    assert(n && "the window lacks the control to place");
+    w.controls[static_cast<size_t>(n - 1)].with = owner;
+  }
 }
 
 void okCancelHelp(WindowDef& w, std::string helpCaption) {

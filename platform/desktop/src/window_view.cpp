@@ -1,6 +1,7 @@
 #include "window_view.h"
 
 #include "case_validator.h"
+#include "form_plan.h"
 #include "list_widget.h"
 
 #include <kopa/rt/picture.h>
@@ -39,21 +40,6 @@ bool isNumeric(const ControlDef& d) {
   return !d.picture.empty() && Picture::parse(d.picture).kind == Picture::Kind::Number;
 }
 
-// Controls that sit in the field column of a form, beside their prompt.
-bool isField(ControlKind k) {
-  switch (k) {
-    case ControlKind::Entry:
-    case ControlKind::TextBox:
-    case ControlKind::Display:
-    case ControlKind::Check:
-    case ControlKind::DropList:
-    case ControlKind::Combo:
-    case ControlKind::Spin:
-    case ControlKind::Radio: return true;
-    default: return false;
-  }
-}
-
 std::string withoutAccelerator(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -74,6 +60,15 @@ constexpr int kAbsoluteMargin = 4;  // right of and below placed controls
 constexpr int kNoLimit = 32767;  // QLineEdit's own largest length
 constexpr int kPickButtonMargin = 12;  // around the caption of a button beside a field
 
+// Wide enough for the picture's characters (at most 40 of them) and the entry's frame.
+int pictureWidth(const QWidget& w, const std::string& picture) {
+  constexpr int kWidestShown = 40;
+  constexpr int kFrame = 12;  // pixels: the frame and the margins of an entry
+  Picture p = Picture::parse(picture);
+  int chars = std::clamp(p.width, 1, kWidestShown);
+  return w.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + kFrame;
+}
+
 }  // namespace
 
 WindowView::WindowView(const WindowDef& def, const WindowState& first, QWidget* owner)
@@ -89,14 +84,17 @@ WindowView::WindowView(const WindowDef& def, const WindowState& first, QWidget* 
 void WindowView::build(const WindowState& first) {
   int count = static_cast<int>(def_->controls.size());
   items_.resize(count);
-  std::vector<std::vector<int>> kids(count + 1);
+  std::vector<int> parents(count + 1, 0);
   for (int n = 1; n <= count; ++n) {
     items_[n - 1].def = &def_->controls[n - 1];
-    int parent = n - 1 < static_cast<int>(first.controls.size()) ? first.controls[n - 1].parent : 0;
-    kids[parent].push_back(n);
+    parents[n] = n - 1 < static_cast<int>(first.controls.size()) ? first.controls[n - 1].parent : 0;
     const ControlDef& d = def_->controls[n - 1];
     absolute_ = absolute_ || d.x > 0 || d.y > 0;
   }
+  // A definition that places its controls shows each in its own container.
+  std::vector<int> shown = absolute_ ? parents : shownIn(*def_, parents);
+  std::vector<std::vector<int>> kids(count + 1);
+  for (int n = 1; n <= count; ++n) kids[shown[n]].push_back(n);
   auto* outer = new QVBoxLayout(this);
   auto* body = new QWidget(this);
   outer->addWidget(body, 1);
@@ -124,72 +122,87 @@ void WindowView::build(const WindowState& first) {
 void WindowView::buildForm(int container, QWidget* host, const std::vector<std::vector<int>>& kids) {
   auto* grid = new QGridLayout(host);
   grid->setColumnStretch(1, 1);
-  std::vector<int> buttons;  // buttons that stand beside no field: a row at the bottom
-  const auto& list = kids[container];
+  ContainerPlan plan = planContainer(*def_, kids[container]);
   int row = 0;
   bool stretches = false;
-  auto kindAt = [&](size_t i) { return i < list.size() ? def(list[i]).kind : ControlKind::Group; };
-  for (size_t i = 0; i < list.size(); ++i) {
-    int n = list[i];
-    ControlKind k = def(n).kind;
-    if (k == ControlKind::Prompt || isField(k)) {
-      QWidget* label = nullptr;
-      if (k == ControlKind::Prompt) {
-        label = makeWidget(n, host, kids);
-        if (!isField(kindAt(i + 1))) {
-          grid->addWidget(label, row++, 0, 1, 3);
-          continue;
+  // Widgets are made in the order they stand, which is the order the focus moves in.
+  auto buttonRow = [&](const std::vector<int>& buttons) {
+    auto* line = new QHBoxLayout;
+    line->addStretch(1);
+    for (int b : buttons) line->addWidget(makeWidget(b, host, kids));
+    return line;
+  };
+  for (const PlanUnit& u : plan.units) {
+    switch (u.kind) {
+      case PlanUnit::Kind::Field: {
+        QWidget* label = u.label ? makeWidget(u.label, host, kids) : nullptr;
+        QWidget* field = makeWidget(u.main, host, kids);
+        auto* line = new QHBoxLayout;
+        line->addWidget(field, fieldStretches(u.main) ? 1 : 0);
+        for (int a : u.after) {
+          QWidget* beside = makeWidget(a, host, kids);
+          if (auto* pick = qobject_cast<QPushButton*>(beside)) {
+            pick->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+            pick->setMaximumWidth(pick->fontMetrics().horizontalAdvance(pick->text()) + units_.px(kPickButtonMargin));
+          }
+          line->addWidget(beside);
         }
-        n = list[++i];
-      }
-      QWidget* field = makeWidget(n, host, kids);
-      if (label) {
-        grid->addWidget(label, row, 0);
-        static_cast<QLabel*>(label)->setBuddy(field);
-        grid->addWidget(field, row, 1);
-      } else if (def(n).kind == ControlKind::Display && def(n).use.empty()) {
-        grid->addWidget(field, row, 0, 1, 3);  // a literal text spans the form
-      } else {
-        grid->addWidget(field, row, 1);
-      }
-      // A pick button right after a field stands beside it.
-      if (kindAt(i + 1) == ControlKind::Button) {
-        QWidget* pick = makeWidget(list[++i], host, kids);
-        pick->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-        pick->setMaximumWidth(pick->fontMetrics().horizontalAdvance(static_cast<QPushButton*>(pick)->text()) +
-                              units_.px(kPickButtonMargin));
-        grid->addWidget(pick, row, 2);
-      }
-      ++row;
-      continue;
-    }
-    switch (k) {
-      case ControlKind::Button: buttons.push_back(n); break;
-      case ControlKind::List:
-        grid->addWidget(makeWidget(n, host, kids), row, 0, 1, 3);
-        grid->setRowStretch(row++, 1);
-        stretches = true;
-        break;
-      case ControlKind::Sheet:
-      case ControlKind::Group:
-      case ControlKind::Option:
-        grid->addWidget(makeWidget(n, host, kids), row, 0, 1, 3);
-        if (k == ControlKind::Sheet) {
+        if (!fieldStretches(u.main)) line->addStretch(1);
+        if (label) {
+          grid->addWidget(label, row, 0);
+          if (auto* l = qobject_cast<QLabel*>(label)) l->setBuddy(field);
+        }
+        grid->addLayout(line, row, 1);
+        if (def(u.main).kind == ControlKind::TextBox) {
           grid->setRowStretch(row, 1);
           stretches = true;
         }
         ++row;
         break;
-      default: break;  // a tab outside a sheet has nowhere to go
+      }
+      case PlanUnit::Kind::List: {
+        auto* block = new QVBoxLayout;
+        for (int c : u.before) block->addWidget(makeWidget(c, host, kids));
+        block->addWidget(makeWidget(u.main, host, kids), 1);
+        if (!u.after.empty()) block->addLayout(buttonRow(u.after));
+        grid->addLayout(block, row, 0, 1, 2);
+        grid->setRowStretch(row++, 1);
+        stretches = true;
+        break;
+      }
+      case PlanUnit::Kind::Wide: {
+        grid->addWidget(makeWidget(u.main, host, kids), row, 0, 1, 2);
+        if (holdsList(u.main, kids)) {
+          grid->setRowStretch(row, 1);
+          stretches = true;
+        }
+        ++row;
+        break;
+      }
     }
   }
   if (!stretches) grid->setRowStretch(row++, 1);
-  if (!buttons.empty()) {
-    auto* line = new QHBoxLayout;
-    line->addStretch(1);
-    for (int b : buttons) line->addWidget(makeWidget(b, host, kids));
-    grid->addLayout(line, row, 0, 1, 3);
+  if (!plan.buttons.empty()) grid->addLayout(buttonRow(plan.buttons), row, 0, 1, 2);
+}
+
+// Text boxes, and entries and displays without a picture to size them, take the field column's
+// width; the others are as wide as their picture or their items.
+bool WindowView::fieldStretches(int n) const {
+  const ControlDef& d = def(n);
+  switch (d.kind) {
+    case ControlKind::TextBox: return true;
+    case ControlKind::Entry:
+    case ControlKind::Display: return d.picture.empty();
+    default: return false;
   }
+}
+
+bool WindowView::holdsList(int n, const std::vector<std::vector<int>>& kids) const {
+  for (int k : kids[n]) {
+    ControlKind kind = def(k).kind;
+    if (kind == ControlKind::List || kind == ControlKind::TextBox || holdsList(k, kids)) return true;
+  }
+  return false;
 }
 
 void WindowView::buildAbsolute(int container, QWidget* host, int ox, int oy,
@@ -220,7 +233,6 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       if (isNumeric(d) || (d.attrs & AttrRight)) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (!d.picture.empty()) {
         Picture p = Picture::parse(d.picture);
-        if (p.width > 0) e->setMinimumWidth(units_.px(4 * std::min(p.width, 40) + 8));
         // Typing beyond a text picture is impossible; other pictures are judged on leaving.
         if (p.kind == Picture::Kind::Text && p.width > 0) e->setMaxLength(p.width);
       }
@@ -301,6 +313,9 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
     }
     case ControlKind::Sheet: {
       auto* sheet = new QTabWidget(host);
+      // Every tab name shows whole: the window widens to the tab bar rather than scroll it.
+      sheet->setUsesScrollButtons(false);
+      sheet->setElideMode(Qt::ElideNone);
       int position = 0;
       for (int t : kids[n]) {
         if (def(t).kind != ControlKind::Tab) continue;
@@ -323,6 +338,9 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
   if (!absolute) {
     if (d.w > 0) w->setMinimumWidth(units_.px(d.w));
     if (d.h > 0) w->setMinimumHeight(units_.py(d.h));
+    // An entry or a value shown is as wide as its picture, so it stands near its prompt.
+    if ((d.kind == ControlKind::Entry || d.kind == ControlKind::Display) && !d.picture.empty())
+      w->setFixedWidth(std::max(pictureWidth(*w, d.picture), d.w > 0 ? units_.px(d.w) : 0));
   }
   w->setObjectName(qs(d.name));
   item.widget = w;
@@ -553,8 +571,10 @@ void WindowView::place(const WindowState& s, bool first) {
 }
 
 void WindowView::focusControl(int n) {
+  // A prompt hands the focus to the entry it labels, a tab to the next control that takes it.
+  if (n >= 1 && n <= static_cast<int>(items_.size()) && def(n).kind == ControlKind::Prompt)
+    if (int labelled = labelledControl(*def_, n)) n = labelled;
   QWidget* w = widgetOf(n);
-  // A prompt or a tab hands the focus on to the next control that takes it.
   for (int k = n; k <= static_cast<int>(items_.size()) && (!w || w->focusPolicy() == Qt::NoFocus); ++k)
     w = widgetOf(k);
   if (!w) return;

@@ -74,6 +74,8 @@ private:
 
   void build(const WindowState& first);
   void buildForm(int container, QWidget* host, const std::vector<std::vector<int>>& kids);
+  bool fieldStretches(int n) const;
+  bool holdsList(int n, const std::vector<std::vector<int>>& kids) const;  // a sheet or group
   void buildAbsolute(int container, QWidget* host, int originX, int originY,
                      const std::vector<std::vector<int>>& kids);
   QWidget* makeWidget(int n, QWidget* host, const std::vector<std::vector<int>>& kids);

@@ -338,8 +338,14 @@ void Window::update(int n) {
 
 void Window::select(int c) {
   if (c < 1 || c > count()) return;
-  // A control that takes no focus (a prompt, a tab) hands it to the next one that does.
+  // A prompt hands the focus to the entry it labels; a control that takes no focus (a tab, a
+  // prompt of nothing) to the next one that does.
   for (int k = c; k <= count(); ++k) {
+    if (int labelled = control(k).kind() == ControlKind::Prompt ? labelledControl(*def_, k) : 0;
+        labelled && control(labelled).takesFocus() && usable(labelled)) {
+      focus_ = labelled;
+      return;
+    }
     if (control(k).takesFocus() && usable(k)) {
       focus_ = k;
       return;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -52,8 +53,10 @@ protected:
     exec("INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION, PLAZO, AMORTIZACION) VALUES ('01', '" + code + "', '" +
          description + "', 0, 0)");
   }
-  void open(const std::string& exported, int request = 0) {
-    driver->start([exported, request] {
+  // `prime` runs first on the procedure's thread, as a calling window leaves its buffers.
+  void open(const std::string& exported, int request = 0, std::function<void()> prime = {}) {
+    driver->start([exported, request, prime] {
+      if (prime) prime();
       kopa::GLOBALREQUEST() = static_cast<uint8_t>(request);
       kopa::callProcedure(exported);
     });

@@ -30,6 +30,7 @@ inline WindowDef registerPaymentFormList(RegisterPaymentFormList l) {
                  entry("?JFP:FORMAPAGO", "JFP:FORMAPAGO", l.locatorPicture, "", 0, t),
                  button("?Select", "&Seleccionar")})
     w.controls.push_back(c);
+  placeWith(w, "?JFP:FORMAPAGO", {"?JFP:PAGO:PROMPT"});
   return w;
 }
 

@@ -2,6 +2,7 @@
 // Window definitions of the module, and small builders that keep each definition declarative.
 #include <kopa/rt/window_def.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace kopa2 {
@@ -41,6 +42,11 @@ ControlDef list(std::string name, std::vector<ColumnDef> columns, std::string pa
 ColumnDef column(std::string header, std::string use, std::string picture, int width = 0,
                  bool right = false, std::string group = "");
 ColumnDef carried(std::string use);  // a hidden column: carried in the row, not shown
+
+// Places controls with another one on screen (their `with`): a prompt with the entry it labels
+// where its name does not say so, a list's caption and buttons with the list, a button beside a
+// field.
+void placeWith(WindowDef& w, const std::string& owner, std::initializer_list<std::string> names);
 
 // The usual form buttons "&Aceptar", "Cancelar", "A&yuda".
 void okCancelHelp(WindowDef& w, std::string helpCaption = "A&yuda");

@@ -2,6 +2,7 @@
 // Window definitions: one per window, declarative, in windows/KOPA20NN.cpp. Controls are listed
 // in window order; their number is their position from 1.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kopa {
@@ -60,6 +61,10 @@ struct ControlDef {
   std::string trueValue = "1", falseValue = "0";  // check boxes
   std::vector<ColumnDef> columns;  // lists
   int x = 0, y = 0, w = 0, h = 0;  // geometry in dialog units (0: the display lays it out)
+  // Where a display that lays the window out places this control: with the named one. A prompt
+  // or text labels that control; a button or text named with a list is that list's caption or
+  // button; a button with a field stands beside it. "" for a prompt: the entry its name names.
+  std::string with = "";
 };
 
 struct WindowDef {
@@ -69,6 +74,14 @@ struct WindowDef {
   bool resizable = false;
   std::vector<ControlDef> controls;
 };
+
+// Control numbers (from 1) of a definition by name, in any case; 0 when it has none.
+int controlNumber(const WindowDef& def, std::string_view name);
+
+// The control a prompt or text labels: the one its `with` names, else, for a prompt, the one its
+// name names ("?X:Prompt" labels "?X", in any case); 0 when it labels none. Never merely the
+// control that follows it in the definition.
+int labelledControl(const WindowDef& def, int number);
 
 // Definitions by identifier; windows/ registers them all.
 const WindowDef& windowDefinition(const std::string& id);  // asserts that it exists

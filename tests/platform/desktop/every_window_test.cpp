@@ -1,0 +1,177 @@
+// Every window of the module on screen over the demo data, as a clerk reads it: each prompt
+// beside the entry it labels, the Tab key in window order, tab bars whole. Each window and each
+// tab of it is saved as a picture in the build folder (tests/windows/), for a person to look at.
+#include "on_screen_fixture.h"
+
+#include <host.h>
+
+#include <kopa/rt/window.h>
+
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace kopa;
+
+// How each procedure is opened: forms to insert, selection lists to select, the rest from the
+// menu; a few need the row their caller leaves in a buffer.
+struct Opening {
+  std::string exported, name;
+  int request = 0;
+  std::vector<std::string> primed;  // tables whose first row is left in the buffer
+};
+
+std::vector<Opening> openings() {
+  std::vector<Opening> out;
+  for (const ProcedureInfo* p : registeredProcedures()) {
+    if (!p->body) continue;
+    Opening o{p->exported, p->name};
+    std::string kind = p->name.substr(p->name.find(':') + 1, 3);
+    if (kind == "Frm") o.request = InsertRequest;
+    if (kind == "Slc" || kind == "SLC") o.request = SelectRequest;
+    if (p->name == "Kopa2:FrmVGSDCDJ") o = {p->exported, p->name, ChangeRequest, {"CDJ", "VGSD"}};
+    if (p->name == "Kopa2:SlcCPTVcnv") o.primed = {"CNV"};
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+void primeFirstRows(const std::vector<std::string>& tables) {
+  for (const std::string& t : tables) {
+    SqlCursor rows;
+    if (rows.open("SELECT * FROM " + t)) rows.next(buffer(t));
+    rows.close();
+  }
+}
+
+QRect onWindow(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), w->size()}; }
+bool sameRow(const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); }
+QString shown(const std::string& s) { return QString::fromStdString(s).remove('&'); }
+
+class EveryWindow : public desk::OnScreenTest {
+protected:
+  void SetUp() override {
+    OnScreenTest::SetUp();
+    kopa2::host::addDemoRows("01");
+    std::filesystem::create_directories("windows");
+  }
+
+  const WindowDef& definition() { return driver->top()->definition(); }
+  QWidget* shownWidget(int n) {
+    QWidget* w = driver->widget(definition().controls[static_cast<size_t>(n - 1)].name);
+    return w && w->isVisible() ? w : nullptr;
+  }
+  void checkWindow(const std::string& picture);
+  void checkPrompts();
+  void checkTabOrder();
+  void checkTabBars();
+};
+
+// Each field's label (its first prompt or text) stands left of it on its row, nothing between.
+void EveryWindow::checkPrompts() {
+  const WindowDef& def = definition();
+  const int count = static_cast<int>(def.controls.size());
+  std::set<int> labelled;
+  for (int n = 1; n <= count; ++n) {
+    const ControlDef& c = def.controls[static_cast<size_t>(n - 1)];
+    if (c.kind != ControlKind::Prompt && !(c.kind == ControlKind::Display && c.use.empty())) continue;
+    int field = labelledControl(def, n);
+    if (!field || !labelled.insert(field).second) continue;  // a second one stands after it
+    QWidget* label = shownWidget(n);
+    QWidget* entry = shownWidget(field);
+    if (!label || !entry) continue;
+    QRect l = onWindow(label), f = onWindow(entry);
+    const std::string pair = c.name + " / " + def.controls[static_cast<size_t>(field - 1)].name;
+    if (def.controls[static_cast<size_t>(field - 1)].kind == ControlKind::List) {
+      // A caption stands right above its list.
+      EXPECT_LE(l.bottom(), f.top()) << pair << " not above its list";
+      EXPECT_LT(f.top() - l.bottom(), l.height()) << pair << " away from its list";
+      EXPECT_TRUE(l.left() < f.right() && f.left() < l.right()) << pair << " beside its list";
+      continue;
+    }
+    EXPECT_TRUE(sameRow(l, f)) << pair << " not on one row";
+    EXPECT_LT(l.right(), f.left()) << pair << " not left of its entry";
+    QRect between(QPoint(l.right() + 1, std::max(l.top(), f.top())), QPoint(f.left() - 1, std::min(l.bottom(), f.bottom())));
+    for (int k = 1; k <= count && between.isValid(); ++k) {
+      QWidget* other = k == n || k == field ? nullptr : shownWidget(k);
+      ControlKind kind = def.controls[static_cast<size_t>(k - 1)].kind;
+      if (!other || kind == ControlKind::Sheet || kind == ControlKind::Tab || kind == ControlKind::Group ||
+          kind == ControlKind::Option)
+        continue;
+      EXPECT_FALSE(onWindow(other).intersects(between)) << def.controls[static_cast<size_t>(k - 1)].name << " stands between " << pair;
+    }
+  }
+}
+
+// Within each tab page, group or window body the Tab key goes down the rows and, on one row,
+// from left to right.
+void EveryWindow::checkTabOrder() {
+  QWidget* view = driver->topView();
+  std::vector<QWidget*> chain;
+  for (QWidget* w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
+    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    QWidget* control = w;
+    while (control && !control->objectName().startsWith('?')) control = control->parentWidget();  // a combo's entry
+    if (control && (chain.empty() || chain.back() != control)) chain.push_back(control);
+  }
+  for (size_t i = 1; i < chain.size(); ++i) {
+    QWidget *a = chain[i - 1], *b = chain[i];
+    if (a->parentWidget() != b->parentWidget()) continue;
+    QRect ra = onWindow(a), rb = onWindow(b);
+    bool inOrder = sameRow(ra, rb) ? rb.left() > ra.left() : rb.top() > ra.top();
+    EXPECT_TRUE(inOrder) << "Tab goes from " << a->objectName().toStdString() << " to "
+                         << b->objectName().toStdString();
+  }
+}
+
+// Every tab of a sheet shows its name whole inside the sheet.
+void EveryWindow::checkTabBars() {
+  for (auto* sheet : driver->topView()->findChildren<QTabWidget*>()) {
+    if (!sheet->isVisible()) continue;
+    QTabBar* bar = sheet->tabBar();
+    EXPECT_LE(onWindow(bar).right(), onWindow(sheet).right()) << sheet->objectName().toStdString();
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabVisible(i)) continue;
+      QRect tab = bar->tabRect(i);
+      EXPECT_LE(tab.right(), bar->width()) << sheet->objectName().toStdString() << " tab " << i + 1;
+      EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(shown(bar->tabText(i).toStdString())))
+          << sheet->objectName().toStdString() << " tab " << i + 1 << " cut";
+    }
+  }
+}
+
+void EveryWindow::checkWindow(const std::string& picture) {
+  EXPECT_TRUE(driver->screenshot("windows/" + picture + ".png"));
+  checkPrompts();
+  checkTabOrder();
+  checkTabBars();
+}
+
+TEST_F(EveryWindow, ReadsAsAClerkExpects) {
+  for (const Opening& o : openings()) {
+    SCOPED_TRACE(o.name);
+    auto primed = o.primed;
+    open(o.exported, o.request, [primed] { primeFirstRows(primed); });
+    ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
+    const std::string picture = o.name.substr(o.name.find(':') + 1);
+    checkWindow(picture);
+    // Each other tab of each sheet the window shows.
+    const WindowDef& def = definition();
+    for (int n = 1; n <= static_cast<int>(def.controls.size()); ++n) {
+      auto* sheet = qobject_cast<QTabWidget*>(shownWidget(n));
+      for (int t = 2; sheet && t <= sheet->count(); ++t) {
+        if (!sheet->isTabVisible(t - 1) || !sheet->isTabEnabled(t - 1)) continue;
+        driver->tab(def.controls[static_cast<size_t>(n - 1)].name, t);
+        checkWindow(picture + "-" + std::to_string(n) + "-" + std::to_string(t));
+      }
+    }
+    for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
+    ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
+  }
+}
+
+}  // namespace
