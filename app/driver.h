@@ -16,6 +16,7 @@ public:
   virtual void onProcedureThread(const std::function<void()>& fn) = 0;
   virtual bool finished() = 0;
   virtual void type(const std::string& control, const std::string& text) = 0;
+  virtual void set(const std::string& control, const std::string& text) = 0;  // at once
   virtual void press(const std::string& control) = 0;
   virtual void tab(const std::string& sheet, int number) = 0;
   virtual void row(const std::string& list, int number) = 0;
@@ -36,6 +37,11 @@ public:
   void onProcedureThread(const std::function<void()>& fn) override { d_.onProcedureThread(fn); }
   bool finished() override { return d_.finished(); }
   void type(const std::string& c, const std::string& t) override { d_.type(c, t); }
+  // A display without keys takes every text at once.
+  void set(const std::string& c, const std::string& t) override {
+    if constexpr (requires { d_.set(c, t); }) d_.set(c, t);
+    else d_.type(c, t);
+  }
   void press(const std::string& c) override { d_.press(c); }
   void tab(const std::string& s, int n) override { d_.tab(s, n); }
   void row(const std::string& l, int n) override { d_.row(l, n); }

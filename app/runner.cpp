@@ -176,6 +176,7 @@ int ScriptRunner::runLine(const ScriptLine& line) {
   };
   if (cmd == "expect") return expect(line);
   if (cmd == "type") { need(2); d_.type(w[1], w[2]); }
+  else if (cmd == "set") { need(2); d_.set(w[1], w[2]); }
   else if (cmd == "press") { need(1); d_.press(w[1]); }
   else if (cmd == "tab") { need(2); d_.tab(w[1], number(w[2])); }
   else if (cmd == "row") { need(2); d_.row(w[1], number(w[2])); }

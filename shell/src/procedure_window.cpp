@@ -56,6 +56,7 @@ int ProcedureWindow::beginInit(int firstField) {
   if (int rc = WindowManager::Init(); rc != 0) return rc;
   FIRSTFIELD = firstField;
   ERRORS = &ModuleErrors();
+  window_->bindKey(F1Key, ctl("?Help"));
   GLOBALREQUEST() = 0;
   GLOBALRESPONSE() = 0;
   return checkProcedure() ? StepGoOn : StepAbort;

@@ -80,7 +80,8 @@ void BrowseClass::SetQueueRecord() {
 
 void BrowseClass::alert(int keycode) {
   if (std::find(alerts_.begin(), alerts_.end(), keycode) == alerts_.end()) alerts_.push_back(keycode);
-  if (manager_ && manager_->window()) manager_->window()->alert(keycode);
+  // The list's keys act on the list: elsewhere they are the user's typing.
+  if (manager_ && manager_->window()) manager_->window()->alert(keycode, list_);
 }
 
 void BrowseClass::SetAlerts() {

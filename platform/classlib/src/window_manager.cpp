@@ -163,7 +163,10 @@ void WindowManager::AddUpdateFile(FileManager* file) {
 }
 
 void WindowManager::AddCloseControl(int control, uint8_t response) {
-  if (control) closeControls_.push_back({control, response});
+  if (!control) return;
+  closeControls_.push_back({control, response});
+  // Esc leaves the window as its cancel or close button does, with whatever that button asks.
+  if (response == CancelledResponse && window_) window_->bindKey(EscKey, control);
 }
 
 int WindowManager::PrimeUpdate() {

@@ -71,7 +71,7 @@ bool Views::eventFilter(QObject* watched, QEvent* e) {
       // An alerted key goes to the procedure before any accelerator takes it.
       auto* k = static_cast<QKeyEvent*>(e);
       WindowView* v = viewOf(watched);
-      if (v && v->alerted(keyCode(k->key(), k->modifiers()))) {
+      if (v && v->alerted(keyCode(k->key(), k->modifiers()), watched)) {
         e->accept();
         return true;
       }
@@ -352,6 +352,9 @@ unsigned DesktopDisplay::message(const MessageRequest& request) {
     if (ThreadBox* box = impl_->boxOf(std::this_thread::get_id())) {
       top = box->windows.empty() ? nullptr : box->windows.back();
       afterType = box->last.kind == UserAction::Kind::Type;
+      // What the user did after typing (the button that took the typed text with it) was meant
+      // for a text the message now answers: it goes no further.
+      if (afterType) box->actions.clear();
     }
   }
   std::optional<unsigned> queued = nextAnswer ? nextAnswer() : std::nullopt;

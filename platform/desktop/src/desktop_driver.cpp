@@ -23,6 +23,8 @@ struct DesktopDriver::Impl {
   Control& control(Window& w, const std::string& name);
   WindowView* view(Window* w) { return d().views->find(w); }
   void act(DesktopDriver& driver, Window& w, const UserAction& a, bool byWidget);
+  // A text into a control: key by key (`keys`), or set whole.
+  void enter(DesktopDriver& driver, const std::string& name, const std::string& text, bool keys);
 };
 
 namespace {
@@ -141,13 +143,17 @@ Window* DesktopDriver::top() {
   return box->windows.back();
 }
 
-void DesktopDriver::type(const std::string& name, const std::string& text) {
-  Window& w = impl_->topWindow(*this);
-  int n = impl_->control(w, name).number();
-  WindowView* v = impl_->view(&w);
-  bool byWidget = w.usable(n) && v && v->typeInto(n, text);
-  impl_->act(*this, w, {UserAction::Kind::Type, n, text, 0}, byWidget);
+void DesktopDriver::Impl::enter(DesktopDriver& driver, const std::string& name, const std::string& text, bool keys) {
+  Window& w = topWindow(driver);
+  int n = control(w, name).number();
+  WindowView* v = view(&w);
+  bool byWidget = w.usable(n) && v && (keys ? v->typeInto(n, text) : v->setInto(n, text));
+  act(driver, w, {UserAction::Kind::Type, n, text, 0}, byWidget);
 }
+
+void DesktopDriver::type(const std::string& name, const std::string& text) { impl_->enter(*this, name, text, true); }
+
+void DesktopDriver::set(const std::string& name, const std::string& text) { impl_->enter(*this, name, text, false); }
 
 void DesktopDriver::press(const std::string& name) {
   Window& w = impl_->topWindow(*this);
@@ -177,8 +183,8 @@ void DesktopDriver::key(int keycode, const std::string& name) {
   Window& w = impl_->topWindow(*this);
   int n = name.empty() ? 0 : impl_->control(w, name).number();
   WindowView* v = impl_->view(&w);
-  if (v && n && w.usable(n)) v->focusControl(n);
-  impl_->act(*this, w, {UserAction::Kind::Key, n, "", keycode}, false);
+  bool byWidget = v && (!n || w.usable(n)) && v->pressKey(n, keycode);
+  impl_->act(*this, w, {UserAction::Kind::Key, n, "", keycode}, byWidget);
 }
 
 void DesktopDriver::close() {

@@ -2,6 +2,10 @@
 
 #include <kopa/rt/event.h>
 
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
 namespace kopa::desktop {
 
 int virtualKey(int k) {
@@ -50,6 +54,48 @@ int virtualKey(int k) {
     case Qt::Key_Apostrophe:
     case Qt::Key_QuoteDbl: return 0xDE;
     default: return 0;
+  }
+}
+
+bool keyOfCode(int code, Qt::Key& key, Qt::KeyboardModifiers& modifiers) {
+  modifiers = Qt::NoModifier;
+  if (code & kAlt) modifiers |= Qt::AltModifier;
+  if (code & kCtrl) modifiers |= Qt::ControlModifier;
+  if (code & kShift) modifiers |= Qt::ShiftModifier;
+  int vk = code & 0xFF;
+  if (code < 1 || code >= 2 * kAlt) return false;
+  // The first key whose virtual key it is: the unshifted one of each pair.
+  static const int kKeys[] = {
+      Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_PageUp,
+      Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
+      Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Semicolon, Qt::Key_Equal, Qt::Key_Comma, Qt::Key_Minus,
+      Qt::Key_Period, Qt::Key_Slash, Qt::Key_QuoteLeft, Qt::Key_BracketLeft, Qt::Key_Backslash,
+      Qt::Key_BracketRight, Qt::Key_Apostrophe};
+  if (vk >= 0x41 && vk <= 0x5A) key = static_cast<Qt::Key>(Qt::Key_A + (vk - 0x41));
+  else if (vk >= 0x30 && vk <= 0x39) key = static_cast<Qt::Key>(Qt::Key_0 + (vk - 0x30));
+  else if (vk >= 0x70 && vk <= 0x87) key = static_cast<Qt::Key>(Qt::Key_F1 + (vk - 0x70));
+  else {
+    for (int k : kKeys)
+      if (virtualKey(k) == vk) {
+        key = static_cast<Qt::Key>(k);
+        return true;
+      }
+    return false;
+  }
+  return true;
+}
+
+void typeKeys(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    if (c == '\n') {
+      QTest::keyClick(w, Qt::Key_Return);
+      continue;
+    }
+    Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    char16_t upper = c.toUpper().unicode();
+    // Qt numbers the keys of Latin-1 letters by their capital; other characters come as text alone.
+    auto key = upper < 0x100 ? static_cast<Qt::Key>(upper) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, w, key, QString(c), modifiers);
   }
 }
 

@@ -2,11 +2,6 @@
 
 namespace kopa::desktop {
 
-namespace {
-// Key codes are a virtual key plus the Shift, Ctrl and Alt values, so they stay below this.
-constexpr int kHighestKeyCode = 2048;
-}
-
 WindowState takeState(Window& window) {
   WindowState s;
   s.title = window.title;
@@ -16,8 +11,8 @@ WindowState takeState(Window& window) {
   s.w = window.w;
   s.h = window.h;
   s.focus = window.focus();
-  for (int k = 1; k < kHighestKeyCode; ++k)
-    if (window.alerted(k)) s.alerts.push_back(k);
+  s.alerts = window.alerts();
+  s.keyButtons = window.keyButtons();
   s.controls.reserve(window.count());
   for (int n = 1; n <= window.count(); ++n) {
     Control& c = window.control(n);

@@ -32,7 +32,8 @@ struct WindowState {
   int x = 0, y = 0, w = 0, h = 0;  // dialog units
   bool place = false;              // the procedure changed the position: move the window there
   int focus = 0;
-  std::vector<int> alerts;         // alerted key codes
+  std::vector<Window::Alert> alerts;  // alerted key codes, with the control they belong to
+  std::vector<std::pair<int, int>> keyButtons;  // key code, the button it presses
   std::vector<ControlState> controls;  // by control number - 1
 };
 

@@ -40,6 +40,11 @@ bool isNumeric(const ControlDef& d) {
   return !d.picture.empty() && Picture::parse(d.picture).kind == Picture::Kind::Number;
 }
 
+// Controls whose text the user types and leaves (a spin's value is judged on Enter or a change).
+bool takesText(ControlKind k) {
+  return k == ControlKind::Entry || k == ControlKind::TextBox || k == ControlKind::Combo;
+}
+
 std::string withoutAccelerator(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -57,7 +62,6 @@ std::string withoutAccelerator(const std::string& s) {
 constexpr int kTabStripHeight = 14;
 constexpr int kTextBoxLines = 4;
 constexpr int kAbsoluteMargin = 4;  // right of and below placed controls
-constexpr int kNoLimit = 32767;  // QLineEdit's own largest length
 constexpr int kPickButtonMargin = 12;  // around the caption of a button beside a field
 
 // Wide enough for the picture's characters (at most 40 of them) and the entry's frame.
@@ -355,7 +359,7 @@ void WindowView::connectWidget(int n) {
   QWidget* w = item.widget;
   if (!w) return;
   const ControlDef& d = *item.def;
-  auto press = [this, n] { send({UserAction::Kind::Press, n, "", 0}); };
+  auto press = [this, n] { pressed(n); };
   switch (d.kind) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
@@ -368,6 +372,9 @@ void WindowView::connectWidget(int n) {
     }
     case ControlKind::TextBox: w->installEventFilter(this); break;
     case ControlKind::Button:
+      w->installEventFilter(this);  // Enter presses it
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, press);
+      break;
     case ControlKind::Check:
     case ControlKind::Radio:
       connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, press);
@@ -439,6 +446,21 @@ void WindowView::commitText(int n, bool enter) {
   send({UserAction::Kind::Type, n, text, 0});
 }
 
+// A button pressed by its accelerator or a key leaves the focus where it was: what the user typed
+// there is taken first, as leaving the entry would.
+void WindowView::pressed(int n) {
+  if (rendering_) return;
+  if (int typing = controlOf(focusWidget()); typing && typing != n) {
+    if (def(typing).kind == ControlKind::Spin) {
+      static_cast<QDoubleSpinBox*>(items_[typing - 1].widget)->interpretText();
+      commitText(typing, false);
+    } else if (takesText(def(typing).kind)) {
+      commitText(typing, false);
+    }
+  }
+  send({UserAction::Kind::Press, n, "", 0});
+}
+
 void WindowView::send(const UserAction& a) {
   if (rendering_ || !onAction) return;
   switch (a.kind) {
@@ -460,13 +482,17 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
     // Switching to another program or opening a menu does not leave the entry.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       int n = controlOf(watched);
-      if (n && def(n).kind != ControlKind::Spin) commitText(n, false);
+      if (n && takesText(def(n).kind)) commitText(n, false);
     }
   }
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     int n = controlOf(watched);
     bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (n && enter && def(n).kind == ControlKind::Button && watched == items_[n - 1].widget) {
+      static_cast<QAbstractButton*>(items_[n - 1].widget)->click();
+      return true;
+    }
     if (n && enter && def(n).kind == ControlKind::Spin) {
       auto* s = static_cast<QDoubleSpinBox*>(items_[n - 1].widget);
       s->interpretText();
@@ -477,14 +503,29 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
-bool WindowView::alerted(int code) const {
-  for (int k : state_.alerts)
-    if (k == code) return true;
+bool WindowView::alerted(int code, const QObject* receiver) const {
+  if (!code) return false;
+  if (boundButton(code)) return true;
+  int focus = controlOf(receiver);
+  for (const auto& a : state_.alerts)
+    if (a.keycode == code && (!a.control || a.control == focus)) return true;
   return false;
 }
 
+int WindowView::boundButton(int code) const {
+  for (const auto& [key, button] : state_.keyButtons)
+    if (key == code) return button;
+  return 0;
+}
+
 bool WindowView::takeKey(int code, const QObject* receiver) {
-  if (!code || !alerted(code)) return false;
+  if (!alerted(code, receiver)) return false;
+  if (int b = boundButton(code)) {
+    // As a click on the button; one the user could not click does nothing.
+    auto* button = qobject_cast<QAbstractButton*>(widgetOf(b));
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+    return true;
+  }
   send({UserAction::Kind::Key, controlOf(receiver), "", code});
   return true;
 }
@@ -692,108 +733,6 @@ void WindowView::renderControl(int n, const ControlState& s) {
     // A required field is marked by its background.
     w->setStyleSheet(s.required ? QStringLiteral("background-color: #fff4c2;") : QString());
   }
-}
-
-// What a user does, for the script driver -----------------------------------------------------
-
-bool WindowView::typeInto(int n, const std::string& text) {
-  QWidget* w = widgetOf(n);
-  if (!w || !w->isVisible() || !w->isEnabled()) return false;
-  switch (def(n).kind) {
-    case ControlKind::Entry: {
-      auto* e = static_cast<QLineEdit*>(w);
-      if (e->isReadOnly()) return false;
-      e->setFocus(Qt::OtherFocusReason);
-      // A script's text reaches the runtime whole, so the picture's rule judges it as it does
-      // through the scripted display; the entry shows what the runtime kept afterwards.
-      int limit = e->maxLength();
-      e->setMaxLength(kNoLimit);
-      e->setText(qs(text));
-      commitText(n, true);
-      e->setMaxLength(limit);
-      return true;
-    }
-    case ControlKind::TextBox: {
-      auto* t = static_cast<QPlainTextEdit*>(w);
-      if (t->isReadOnly()) return false;
-      t->setFocus(Qt::OtherFocusReason);
-      t->setPlainText(qs(text));
-      commitText(n, true);
-      return true;
-    }
-    case ControlKind::Spin: {
-      auto* sp = static_cast<QDoubleSpinBox*>(w);
-      bool ok = false;
-      double v = readNumber(text, &ok);
-      if (!ok || sp->isReadOnly() || v < sp->minimum() || v > sp->maximum()) return false;
-      sp->setFocus(Qt::OtherFocusReason);
-      {
-        QSignalBlocker block(sp);
-        sp->setValue(v);
-      }
-      // The typed text goes as typed, so the picture's rule judges it as it would any entry.
-      items_[n - 1].sentText = text;
-      send({UserAction::Kind::Type, n, text, 0});
-      return true;
-    }
-    case ControlKind::DropList: {
-      auto* c = static_cast<QComboBox*>(w);
-      auto items = parseItems(state_.controls[n - 1].from);
-      int found = -1;
-      for (size_t i = 0; i < items.size() && found < 0; ++i)
-        if (sameTextNoCase(items[i].text, text)) found = static_cast<int>(i);
-      for (size_t i = 0; i < items.size() && found < 0; ++i)
-        if (sameTextNoCase(items[i].code, text)) found = static_cast<int>(i);
-      if (found < 0 || found >= c->count()) return false;
-      c->setFocus(Qt::OtherFocusReason);
-      c->setCurrentIndex(found);
-      emit c->activated(found);
-      return true;
-    }
-    case ControlKind::Combo: {
-      auto* c = static_cast<QComboBox*>(w);
-      c->setFocus(Qt::OtherFocusReason);
-      c->setEditText(qs(text));
-      commitText(n, true);
-      return true;
-    }
-    default: return false;
-  }
-}
-
-bool WindowView::pressControl(int n) {
-  QWidget* w = widgetOf(n);
-  if (!w || !w->isVisible() || !w->isEnabled()) return false;
-  switch (def(n).kind) {
-    case ControlKind::Button:
-    case ControlKind::Check:
-    case ControlKind::Radio:
-      w->setFocus(Qt::OtherFocusReason);
-      static_cast<QAbstractButton*>(w)->click();
-      return true;
-    default: return false;
-  }
-}
-
-bool WindowView::chooseTab(int n, int number) {
-  auto* sheet = qobject_cast<QTabWidget*>(widgetOf(n));
-  if (!sheet || !sheet->isVisible() || !sheet->isEnabled()) return false;
-  int index = number - 1;
-  if (index < 0 || index >= sheet->count() || !sheet->isTabVisible(index) || !sheet->isTabEnabled(index))
-    return false;
-  if (sheet->currentIndex() == index) send({UserAction::Kind::Tab, n, "", number});
-  else sheet->setCurrentIndex(index);
-  return true;
-}
-
-bool WindowView::highlightRow(int n, int number) {
-  auto* list = qobject_cast<ListWidget*>(widgetOf(n));
-  if (!list || !list->isVisible() || !list->isEnabled()) return false;
-  if (number < 1 || number > list->topLevelItemCount()) return false;
-  // Highlight first: a list that gets the focus with no current row makes its first row current.
-  list->highlight(number);
-  list->setFocus(Qt::OtherFocusReason);
-  return true;
 }
 
 }  // namespace kopa::desktop

@@ -36,12 +36,14 @@ public:
   std::function<void(const UserAction&)> onAction;
   std::function<void(int x, int y, int w, int h)> onPlaced;  // moved or resized (dialog units)
 
-  // What a user does, for the script driver; each goes through the widget as mouse and keyboard
-  // would. False when the widget cannot take it.
-  bool typeInto(int control, const std::string& text);
+  // What a user does, for the script driver: key and mouse events into the widgets. False when
+  // the widget cannot take it.
+  bool typeInto(int control, const std::string& text);  // key by key, then Enter (or Tab)
+  bool setInto(int control, const std::string& text);   // the whole text at once, then accepted
   bool pressControl(int control);
   bool chooseTab(int sheet, int number);
   bool highlightRow(int list, int number);
+  bool pressKey(int control, int code);  // with the focus on `control` (0: where it is)
   void focusControl(int control);
 
   QWidget* widgetOf(int control) const;
@@ -51,7 +53,8 @@ public:
   void interrupt() { interrupted_ = true; }
   // An alerted key or extra mouse button; true when it became an action.
   bool takeKey(int code, const QObject* receiver);
-  bool alerted(int code) const;
+  // The key is the procedure's with the focus on `receiver`: alerted there, or bound to a button.
+  bool alerted(int code, const QObject* receiver) const;
   void allowClose() { closable_ = true; }
 
 protected:
@@ -85,6 +88,9 @@ private:
   void renderOption(int n, const ControlState& s);
   void place(const WindowState& s, bool first);
   void send(const UserAction& a);
+  void pressed(int button);  // clicked, by the mouse, its accelerator or a key
+  int boundButton(int code) const;
+  int itemOf(int dropList, const std::string& text) const;
   void commitText(int n, bool enter);
   std::string widgetText(int n) const;
   const ControlDef& def(int n) const { return *items_[n - 1].def; }

@@ -354,14 +354,38 @@ void Window::select(int c) {
   focus_ = c;
 }
 
-void Window::alert(int keycode) {
-  if (!alerted(keycode)) alerts_.push_back(keycode);
+void Window::alert(int keycode, int control) {
+  for (const Alert& a : alerts_)
+    if (a.keycode == keycode && a.control == control) return;
+  alerts_.push_back({keycode, control});
 }
 
 bool Window::alerted(int keycode) const {
-  for (int k : alerts_)
-    if (k == keycode) return true;
+  for (const Alert& a : alerts_)
+    if (a.keycode == keycode) return true;
   return false;
+}
+
+bool Window::alertedAt(int keycode, int focus) const {
+  for (const Alert& a : alerts_)
+    if (a.keycode == keycode && (!a.control || a.control == focus)) return true;
+  return false;
+}
+
+void Window::bindKey(int keycode, int button) {
+  if (!keycode || !button) return;
+  for (auto& [key, b] : keyButtons_)
+    if (key == keycode) {
+      b = button;
+      return;
+    }
+  keyButtons_.push_back({keycode, button});
+}
+
+int Window::boundButton(int keycode) const {
+  for (const auto& [key, b] : keyButtons_)
+    if (key == keycode) return b;
+  return 0;
 }
 
 void Window::post(Event e) { posted_.push_back(e); }
@@ -442,7 +466,11 @@ bool Window::apply(const UserAction& a, std::string& error) {
   }
   if (a.kind == UserAction::Kind::Key) {
     if (a.control) focus_ = a.control;
-    if (!alerted(a.number)) return true;  // keys nobody alerted do nothing
+    if (int b = boundButton(a.number)) {
+      if (!usable(b)) return true;
+      return apply({UserAction::Kind::Press, b, "", 0}, error);
+    }
+    if (!alertedAt(a.number, focus_)) return true;  // keys nobody alerted here do nothing
     post({EventKind::AlertKey, focus_, a.number});
     return true;
   }

@@ -1,6 +1,7 @@
-// What the user does on the widgets reaches the procedure as the runtime's events, and what the
-// procedure changes shows at its next wait.
+// What the user does on the widgets (real key and mouse events) reaches the procedure as the
+// runtime's events, and what the procedure changes shows at its next wait.
 #include "desk_fixture.h"
+#include "user_input.h"
 
 #include <kopa/data/globals.h>
 #include <kopa/desktop/desktop_display.h>
@@ -19,16 +20,7 @@
 using namespace desk;
 using kopa::EventKind;
 
-namespace {
-void leave(QWidget* w) {
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(w, &out);
-}
-void pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent down(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(w, &down);
-}
-}  // namespace
+namespace user = desk::user;
 
 TEST_F(DeskTest, ProcedureChangesShowAtItsNextWait) {
   ASSERT_FALSE(driver->widget("?Name")->isHidden());
@@ -53,18 +45,21 @@ TEST_F(DeskTest, ProcedureChangesShowAtItsNextWait) {
 
 TEST_F(DeskTest, LeavingAChangedEntryAcceptsItAndLeavingItUnchangedDoesNot) {
   auto* name = widget<QLineEdit>("?Name");
-  name->setText(QString::fromUtf8("josé"));
-  leave(name);
+  user::click(name);
+  user::type(view(), "josé");
+  user::key(view(), Qt::Key_Tab);
   driver->settle();
   EXPECT_TRUE(seen.accepted("?Name"));
   EXPECT_EQ(var("LOC:NAME"), "JOSÉ");
   EXPECT_EQ(name->text(), QString::fromUtf8("JOSÉ"));
   int accepted = seen.count(EventKind::Accepted, number("?Name"));
-  leave(name);
+  user::click(name);
+  user::key(view(), Qt::Key_Tab);
   driver->settle();
   EXPECT_EQ(seen.count(EventKind::Accepted, number("?Name")), accepted);
   // Enter accepts even an unchanged entry.
-  pressKey(name, Qt::Key_Return);
+  user::click(name);
+  user::key(view(), Qt::Key_Return);
   driver->settle();
   EXPECT_EQ(seen.count(EventKind::Accepted, number("?Name")), accepted + 1);
 }
@@ -119,18 +114,19 @@ TEST_F(DeskTest, RefusedEntryShowsTheRuntimesMessageAndKeepsTheValue) {
 
 TEST_F(DeskTest, RefusedEntryKeepsTheFocusAndWhatWasTyped) {
   auto* amount = widget<QLineEdit>("?Amount");
-  amount->setFocus();
-  amount->setText("12,x");
-  driver->widget("?Secret")->setFocus(Qt::TabFocusReason);  // the user tabs on
-  leave(amount);
+  user::click(amount);
+  user::selectAll(view());
+  user::type(view(), "12,x");
+  user::key(view(), Qt::Key_Tab);  // the user tabs on
   driver->settle();
   ASSERT_EQ(driver->messages().size(), 1u);
   EXPECT_EQ(driver->topView()->focusWidget(), amount);
   EXPECT_EQ(amount->text(), "12,x");  // nothing typed is lost
   EXPECT_EQ(seen.vars.at("LOC:AMOUNT").real(), 0);
   // Mended and left again, it is accepted.
-  amount->setText("12.25");
-  leave(amount);
+  user::selectAll(view());
+  user::type(view(), "12.25");
+  user::key(view(), Qt::Key_Tab);
   driver->settle();
   EXPECT_EQ(seen.vars.at("LOC:AMOUNT").real(), 12.25);
   EXPECT_EQ(driver->messages().size(), 1u);
@@ -154,9 +150,10 @@ TEST_F(DeskTest, HighlightedRowAndScrollingPastThePage) {
   EXPECT_EQ(seen.count(EventKind::NewSelection, number("?List")), 1);
   auto* list = widget<QTreeWidget>("?List");
   EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 1);
-  driver->row("?List", 3);
+  user::clickRow(list, 3);
+  driver->settle();
   // Down on the last row of the page asks the procedure for the next page.
-  pressKey(list, Qt::Key_Down);
+  user::key(view(), Qt::Key_Down);
   driver->settle();
   EXPECT_EQ(seen.count(EventKind::ScrollDown, number("?List")), 1);
   ASSERT_EQ(list->topLevelItemCount(), 3);
@@ -165,11 +162,11 @@ TEST_F(DeskTest, HighlightedRowAndScrollingPastThePage) {
 }
 
 TEST_F(DeskTest, AlertedKeysBecomeAlertKeyEventsAndOthersDoNot) {
-  QWidget* name = driver->widget("?Name");
-  pressKey(name, Qt::Key_F11, Qt::AltModifier);  // not alerted by this window
+  user::click(driver->widget("?Name"));
+  user::key(view(), Qt::Key_F11, Qt::AltModifier);  // not alerted by this window
   driver->settle();
   EXPECT_EQ(seen.count(EventKind::AlertKey), 0);
-  pressKey(name, Qt::Key_F12, Qt::AltModifier);
+  user::key(view(), Qt::Key_F12, Qt::AltModifier);
   driver->settle();
   ASSERT_EQ(seen.count(EventKind::AlertKey), 1);
   EXPECT_EQ(seen.events.back().keycode, kopa::AltF12);

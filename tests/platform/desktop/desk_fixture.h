@@ -35,6 +35,7 @@ protected:
     return qobject_cast<W*>(w);
   }
   kopa::Window& window() { return *driver->top(); }
+  QWidget* view() { return driver->topView(); }
   int number(const std::string& name) { return window().number(name); }
   std::string var(const std::string& name) { return seen.vars.at(name).clipped(); }
 

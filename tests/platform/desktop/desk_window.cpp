@@ -54,6 +54,7 @@ void registerDeskWindow() {
         button("?Ask", "&Preguntar"),
         button("?OK", "&Aceptar"),
         button("?Cancel", "Cancelar"),
+        button("?Help", "A&yuda"),
     };
     registerWindowDefinition(std::move(w));
   });
@@ -83,6 +84,8 @@ int Seen::count(EventKind kind, int control) const {
 
 namespace {
 
+constexpr int kInsertKey = 45;
+
 class DeskWindow : public WindowManager {
 public:
   DeskWindow(Seen& seen, PagedRows& rows) : seen_(seen), rows_(rows) {}
@@ -92,8 +95,12 @@ public:
     FIRSTFIELD = w.number("?Name");
     w.attachList(w.number("?List"), &rows_);
     AddCloseControl(w.number("?Cancel"), CancelledResponse);
+    w.bindKey(F1Key, w.number("?Help"));
     Open();
     w.alert(AltF12);
+    // Keys of the list alone, as a list's locator and popup alert theirs.
+    w.alert('7', w.number("?List"));
+    w.alert(kInsertKey, w.number("?List"));
     return StepGoOn;
   }
 
@@ -127,6 +134,9 @@ public:
     } else if (c == w.number("?OK")) {
       closeWindow(CompletedResponse);
       return StepGoOn;
+    } else if (c == w.number("?Cancel") && !seen_.vars["LOC:NAME"].blank() &&
+               message("¿Desea salir sin guardar?", "", MessageIcon::Question, ButtonYes | ButtonNo, ButtonNo) != ButtonYes) {
+      return StepStop;  // a cancel that asks first, when something was typed
     }
     return WindowManager::TakeAccepted();
   }

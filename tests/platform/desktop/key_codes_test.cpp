@@ -24,3 +24,17 @@ TEST(KeyCodes, KeysOfTheWindowsCarryTheRuntimesCodes) {
   };
   for (const auto& c : cases) EXPECT_EQ(keyCode(c.key, c.modifiers), c.code) << c.key;
 }
+
+TEST(KeyCodes, EveryCodeOfAKeyIsMadeByThatKey) {
+  for (int code : {kopa::AltF11, kopa::AltF12, kopa::CtrlQuote, 704, kopa::CtrlH, 0x41, 0x41 + 256 + 512, 13, 27, 0x70,
+                   45, 46, kopa::kCtrl + 13}) {
+    Qt::Key key{};
+    Qt::KeyboardModifiers modifiers;
+    ASSERT_TRUE(keyOfCode(code, key, modifiers)) << code;
+    EXPECT_EQ(keyCode(key, modifiers), code) << code;
+  }
+  Qt::Key key{};
+  Qt::KeyboardModifiers modifiers;
+  EXPECT_FALSE(keyOfCode(kExtraButtonCode, key, modifiers));  // a mouse button, no key
+  EXPECT_FALSE(keyOfCode(0, key, modifiers));
+}

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 using namespace desk;
@@ -34,7 +35,7 @@ TEST_F(DeskTest, MessageBoxIsADialogWithTheRuntimesButtonsAndLines) {
       if (b->text() == "&No") no = b;
     }
     ASSERT_NE(no, nullptr);
-    no->click();
+    QTest::mouseClick(no, Qt::LeftButton);
   });
   poll.start(5);
   driver->press("?Ask");
@@ -87,7 +88,7 @@ TEST_F(DeskTest, StopPromptGoesOnAndOffersToEndTheProgram) {
     EXPECT_EQ(box->text(), QString::fromUtf8("Error 33 Archivo no encontrado"));
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
     for (QAbstractButton* b : box->buttons())
-      if (b->text() == "&Terminar el programa") b->click();
+      if (b->text() == "&Terminar el programa") QTest::mouseClick(b, Qt::LeftButton);
   });
   poll.start(5);
   bool wentOn = false;

@@ -1,5 +1,5 @@
-// One script through the scripted display and through the desktop's widgets gives the same
-// values, messages and events.
+// One script through the scripted display and through the desktop's widgets (real key and mouse
+// events) gives the same values, messages and events.
 #include "desk_window.h"
 
 #include <kopa/desktop/desktop_driver.h>
@@ -19,6 +19,14 @@ std::vector<std::vector<std::string>> rowsOfSix() {
   return rows;
 }
 
+// A text no keys could type (wider than the picture lets the entry take) is set whole, so that
+// the runtime judges it on both displays.
+template <class UI>
+void setWhole(UI& ui, const std::string& control, const std::string& text) {
+  if constexpr (requires { ui.set(control, text); }) ui.set(control, text);
+  else ui.type(control, text);
+}
+
 // Everything the run leaves behind, as one text to compare.
 template <class UI>
 std::string play(UI& ui) {
@@ -31,7 +39,7 @@ std::string play(UI& ui) {
     out << '\n';
   };
   ui.type("?Name", "josé");
-  ui.type("?Code", "abcdefg");    // wider than its picture
+  setWhole(ui, "?Code", "abcdefg");  // wider than its picture
   ui.type("?Amount", "abc");      // refused by the picture
   ui.type("?Amount", "3.5");
   ui.type("?Amount", "3.5");      // typed again unchanged: still accepted
@@ -43,7 +51,7 @@ std::string play(UI& ui) {
   ui.type("?Where", "CxC");
   ui.press("?Role:1");
   ui.type("?Priority", "12");
-  ui.type("?Priority", "1234");   // too wide for the picture
+  setWhole(ui, "?Priority", "1234");  // too wide for the picture
   ui.row("?List", 2);
   ui.row("?List", 9);             // no such row
   ui.answer(kopa::ButtonNo);

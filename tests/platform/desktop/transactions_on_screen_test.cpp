@@ -1,6 +1,7 @@
 // The transaction browse and form on screen, end to end: the user types into the form's
 // widgets, presses OK, and the row is in the database and in the list.
 #include "on_screen_fixture.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -54,16 +55,14 @@ TEST_F(TransactionsOnScreen, TheListShowsAPageAndMovingPastItsLastRowReadsTheNex
   ASSERT_GT(page, 1);
   ASSERT_LT(page, 40);  // only a page is ever read
   driver->row("?Browse:1", page);
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QApplication::sendEvent(list, &down);
+  desk::user::key(list, Qt::Key_Down);
   driver->settle();
   ASSERT_EQ(list->topLevelItemCount(), page);
   EXPECT_EQ(list->topLevelItem(0)->text(0), "T001");
   char next[8];
   std::snprintf(next, sizeof next, "T%03d", page);
   EXPECT_EQ(list->currentItem()->text(0), next);
-  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-  QApplication::sendEvent(list, &pageDown);
+  desk::user::key(list, Qt::Key_PageDown);
   driver->settle();
   EXPECT_NE(list->topLevelItem(0)->text(0), "T001");
 }

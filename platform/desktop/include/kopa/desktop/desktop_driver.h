@@ -1,7 +1,7 @@
 #pragma once
 // Drives a procedure through the desktop display as a user would: each action reaches the real
-// widgets (text typed into the entry, the button clicked), so a script gives the same results
-// here as through the scripted display. Runs on the main thread, which it keeps serving while
+// widgets as key and mouse events (the text typed key by key into the entry, the button
+// clicked), so a script gives the results here that a person gets. Runs on the main thread, which it keeps serving while
 // the procedure works; it makes the application when there is none (on the offscreen platform
 // where there is no screen and QT_QPA_PLATFORM names none).
 #include <kopa/desktop/desktop_display.h>
@@ -27,9 +27,12 @@ public:
   void onProcedureThread(const std::function<void()>& fn);
   bool finished() const;
 
-  // Actions on the top window, as ScriptedDisplay has them; ScriptError when there is none or
-  // it lacks the control.
-  void type(const std::string& control, const std::string& text);
+  // Actions on the top window, as ScriptedDisplay has them, made of real key and mouse events
+  // where the widget can take them; ScriptError when there is none or it lacks the control.
+  void type(const std::string& control, const std::string& text);  // key by key
+  // The whole text put into the control at once and accepted, past what keys could type (a text
+  // wider than its picture reaches the runtime whole and is judged there).
+  void set(const std::string& control, const std::string& text);
   void press(const std::string& control);
   void tab(const std::string& sheet, int number);
   void row(const std::string& list, int number);

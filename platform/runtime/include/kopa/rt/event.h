@@ -22,6 +22,8 @@ struct Event {
 // Key codes: virtual-key code plus 512 for Ctrl and 1024 for Alt.
 inline constexpr int kCtrl = 512;
 inline constexpr int kAlt = 1024;
+inline constexpr int EscKey = 0x1B;
+inline constexpr int F1Key = 0x70;
 inline constexpr int AltF11 = 1146;
 inline constexpr int AltF12 = 1147;
 inline constexpr int CtrlQuote = 734;  // Ctrl with virtual key 0xDE

@@ -125,9 +125,22 @@ public:
   int focus() const { return focus_; }
   void select(int c);  // focus to c, or to the next control that takes focus in window order
 
-  // Keys that produce alert-key events.
-  void alert(int keycode);
-  bool alerted(int keycode) const;
+  // Keys that produce alert-key events: for the whole window, or, with `control`, only while
+  // that control has the focus (a list's keys: the same keys type text into an entry).
+  struct Alert {
+    int keycode = 0;
+    int control = 0;  // 0: wherever the focus is
+  };
+  void alert(int keycode, int control = 0);
+  bool alerted(int keycode) const;                    // anywhere in the window
+  bool alertedAt(int keycode, int focus) const;      // with the focus on `focus`
+  const std::vector<Alert>& alerts() const { return alerts_; }
+
+  // Keys that press a button, as its click would (Esc the window's cancel or close button, F1
+  // its help button). A key bound to a button that is not usable does nothing.
+  void bindKey(int keycode, int button);
+  int boundButton(int keycode) const;  // 0: none
+  const std::vector<std::pair<int, int>>& keyButtons() const { return keyButtons_; }
 
   // Events.
   void post(Event e);
@@ -153,7 +166,8 @@ private:
   std::vector<std::unique_ptr<Control>> controls_;
   std::deque<Event> posted_;
   Event current_;
-  std::vector<int> alerts_;
+  std::vector<Alert> alerts_;
+  std::vector<std::pair<int, int>> keyButtons_;  // key code, button
   int focus_ = 0;
 };
 
