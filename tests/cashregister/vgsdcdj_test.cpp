@@ -179,21 +179,29 @@ TEST_F(VGSDCDJTest, TheInsertButtonShowsTheErrorAndAddsNothing) {
 TEST_F(VGSDCDJTest, CancellingAfterAChangeAsksBeforeTheChangeIsGivenUp) {
   define("SERIE", "Cajas", "Texto");
   addValue("SERIE", "A");
-  openValue("SERIE");
-  ui->press("?Cancel");
-  ASSERT_TRUE(closed());
-  EXPECT_TRUE(ui->messages().empty());
-  openValue("SERIE");
-  ui->type("?VGSD:DATO", "B");
-  ui->answer(ButtonNo);
-  ui->press("?Cancel");
-  ASSERT_EQ(top().procedure, "Kopa2:FrmVGSDCDJ");
-  EXPECT_EQ(ui->lastMessage(), ErrorClass::text(ErrorClass::CancelQuestion, ""));
-  ui->answer(ButtonYes);
-  ui->press("?Cancel");
-  ASSERT_TRUE(closed());
-  EXPECT_EQ(response(), CancelledResponse);
-  EXPECT_EQ(storedValue("SERIE"), "A");
+  // The Cancel button, or Esc, which leaves the form as Cancel does.
+  for (bool esc : {false, true}) {
+    auto cancel = [&] {
+      if (esc) ui->key(EscKey);
+      else ui->press("?Cancel");
+    };
+    ui->clearMessages();
+    openValue("SERIE");
+    cancel();
+    ASSERT_TRUE(closed()) << esc;
+    EXPECT_TRUE(ui->messages().empty());
+    openValue("SERIE");
+    ui->type("?VGSD:DATO", "B");
+    ui->answer(ButtonNo);
+    cancel();
+    ASSERT_EQ(top().procedure, "Kopa2:FrmVGSDCDJ") << esc;
+    EXPECT_EQ(ui->lastMessage(), ErrorClass::text(ErrorClass::CancelQuestion, ""));
+    ui->answer(ButtonYes);
+    cancel();
+    ASSERT_TRUE(closed()) << esc;
+    EXPECT_EQ(response(), CancelledResponse);
+    EXPECT_EQ(storedValue("SERIE"), "A");
+  }
 }
 
 TEST_F(VGSDCDJTest, ChangingAndDeletingThroughTheListWorkOnTheHighlightedValue) {

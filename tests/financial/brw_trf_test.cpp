@@ -133,6 +133,15 @@ TEST_F(BrwTRFTest, SelectLeavesTheHighlightedRowInTheBufferWithResponseCompleted
   EXPECT_EQ(bufferField("TRF:DESCRIPCION"), "Alfa");
 }
 
+TEST_F(BrwTRFTest, EscClosesTheListAsItsCloseButtonDoesLeavingNoneChosen) {
+  threeTransactions();
+  open("KOPA2:BRWTRF", SelectRequest);
+  ui->row("?Browse:1", 2);
+  ui->key(EscKey, "?TRF:TRANSACCION");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(response(), CancelledResponse);
+}
+
 TEST_F(BrwTRFTest, SelectModeOpensOnTheCodeTheCallerPrimed) {
   for (int i = 0; i < 40; ++i) {
     char code[8];
