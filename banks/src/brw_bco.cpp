@@ -31,6 +31,8 @@ public:
     addList(withButtons(BankList(), "?Insert:3", "?Change:3", "?Delete:3"));
     addList(withButtons(BranchList(), "?Insert", "?Change", "?Delete"));
     addList(withButtons(AccountList(), "?Insert:2", "?Change:2", "?Delete:2"));
+    // The equivalences and the ACH codes hang off the current bank: none, nothing to open.
+    rowButtons = {{"?Button13", "?Browse:1"}, {"?Button14", "?Browse:1"}};
   }
 
   int TakeAccepted() override {

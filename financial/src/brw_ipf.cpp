@@ -41,7 +41,9 @@ public:
              .change = "?Change:2",
              .remove = "?Delete:2",
              .orders = {{"IPFR:IPFRLLAVE", {{.field = "IPFR:IMPUTACION", .parent = "IPF"}}, {LocatorKind::Step, "", "IPFR:ORIGEN"}}},
-             .toolbar = true},
+             .toolbar = true,
+             // References only for a concept that carries them.
+             .offeredWhile = [] { return readNumber(field("IPF:IND_REF").clipped()) != 0; }},
             std::make_unique<DescribedList>(Description{"TRC", "TRC:TRCLLAVE", {{"TRC:INDICE", "IPFR:INDICE"}}}));
     addList({.list = "?List:2",
              .table = "IPFB",
@@ -51,12 +53,6 @@ public:
              .orders = {{"IPFB:IPFBLLAVE", {{.field = "IPFB:IMPUTACION", .parent = "IPF"}}, {LocatorKind::Step, "", "IPFB:ORIGEN"}}}},
             std::make_unique<DescribedList>(
                 Description{"A_IPF", "A_IPF:IPFLLAVE", {{"A_IPF:IMPUTACION", "IPFB:IMPUTACIONB"}}}));
-  }
-
-  int TakeEvent() override {
-    int rc = BrowseWindow::TakeEvent();
-    gateReferenceButtons();
-    return rc;
   }
 
   int TakeAccepted() override {
@@ -69,11 +65,7 @@ public:
   }
 
 protected:
-  void openingSteps() override {
-    field("IPF:COMPANIA") = glo::CIAUSR().get();
-    // The opening is the window's first event: the reference buttons follow the first concept.
-    Post(EventKind::OpenWindow);
-  }
+  void openingSteps() override { field("IPF:COMPANIA") = glo::CIAUSR().get(); }
 
 private:
   // The concepts whose policy starts with the text, matched as typed ("%" and "_" are no
@@ -87,16 +79,6 @@ private:
                      ButtonOk, ButtonOk);
     Reset(true);
     Display();
-  }
-
-  // References only for a concept that carries them; bases always. What the rights disabled
-  // stays disabled.
-  void gateReferenceButtons() {
-    if (closing()) return;
-    for (const char* name : {"?Insert:2", "?Change:2", "?Delete:2", "?Insert:3", "?Change:3", "?Delete:3"})
-      win().enable(ctl(name));
-    if (readNumber(field("IPF:IND_REF").clipped()) != 0) return;
-    for (const char* name : {"?Insert:2", "?Change:2", "?Delete:2"}) win().disable(ctl(name));
   }
 
   BrowseClass* concepts_ = nullptr;

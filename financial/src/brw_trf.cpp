@@ -55,21 +55,12 @@ public:
                          {{.field = "TRFI:TRANSACCION", .parent = "TRF"}},
                          {LocatorKind::Step, "", "TRFI:IMPUTACION"}}}},
             std::make_unique<TemplateLines>());
+    // "Distribución" follows the highlighted template line, also when the transaction changes.
+    rowButtons = {{"?Button10", "?List", [] { return kopa::field("TRFI:IND_DISTRIBUIR").integer() == 1; }}};
   }
 
 protected:
   void openingSteps() override { locals["LOC:COMPANIA"] = glo::CIAUSR().get(); }
-
-  int TakeFieldEvent() override {
-    int rc = BrowseWindow::TakeFieldEvent();
-    // "Distribución" follows the highlighted template line.
-    if (eventControl() == ctl("?List")) {
-      win().disable(ctl("?Button10"));
-      if (kopa::field("TRFI:IND_DISTRIBUIR").integer() == 1) win().enable(ctl("?Button10"));
-      Display();
-    }
-    return rc;
-  }
 
   int TakeAccepted() override {
     int rc = BrowseWindow::TakeAccepted();

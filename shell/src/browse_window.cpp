@@ -1,7 +1,10 @@
 #include <kopa2/browse_window.h>
 
+#include "row_buttons.h"
+
 #include <kopa/cl/errors.h>
 
+#include <algorithm>
 #include <cassert>
 
 namespace kopa2 {
@@ -49,12 +52,26 @@ void BrowseWindow::initList(List& l) {
   b.SELECTCONTROL = ctl(s.select);
   b.HIDESELECT = s.hideSelect;
   b.Init(ctl(s.list), l.queue, Relate(s.table), *this);
+  if (s.offeredWhile) b.OfferedWhile = s.offeredWhile;
   // A window in view mode attaches no update controls.
   if (REQUEST == ViewRequest) return;
   b.INSERTCONTROL = ctl(s.insert);
   b.CHANGECONTROL = ctl(s.change);
   b.DELETECONTROL = ctl(s.remove);
   b.VIEWCONTROL = ctl(s.view);
+}
+
+void BrowseWindow::linkParentLists() {
+  const Catalog& catalog = Catalog::instance();
+  for (auto& child : lists_)
+    for (const auto& o : child->setup.orders)
+      for (const auto& r : o.ranges) {
+        if (r.parent.empty()) continue;
+        // The parent row is the current row of the list of the parent's table, when the window has one.
+        for (auto& parent : lists_)
+          if (parent != child && sameTextNoCase(catalog.table(parent->setup.table).sqlName, catalog.table(r.parent).sqlName))
+            child->browse->AddParentList(*parent->browse);
+      }
 }
 
 void BrowseWindow::configureList(List& l) {
@@ -92,6 +109,16 @@ int BrowseWindow::Init() {
   AddCloseControl(ctl("?Close"), CancelledResponse);
   openTables();
   for (auto& l : lists_) initList(*l);
+  linkParentLists();
+  // After the lists: the buttons follow the rows the lists hold after each reset.
+  std::vector<RowButtons::Entry> buttons;
+  for (const RowButton& rb : rowButtons) {
+    auto it = std::find_if(lists_.begin(), lists_.end(), [&](const auto& l) { return l->setup.list == rb.list; });
+    assert(it != lists_.end() && "a row button follows a list of the window");
+    buttons.push_back({ctl(rb.button), (*it)->browse.get(), rb.condition});
+  }
+  rowButtons_ = std::make_unique<RowButtons>(win(), std::move(buttons));
+  AddItem(rowButtons_.get());
   Open();
   openingSteps();
   for (auto& l : lists_) l->browse->listProperties[kListProperty7CFD] = 0;

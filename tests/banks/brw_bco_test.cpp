@@ -203,6 +203,37 @@ TEST_F(BrwBCOTest, TheEquivalencesAndTheAchCodesOpenAsPlainListsForTheHighlighte
   }
 }
 
+// A branch needs a bank and an account a branch: a list offers no Insert, by button, key or
+// popup, while its parent list has no row; the buttons of the current bank need a bank.
+TEST_F(BrwBCOTest, NothingIsOfferedForARowThatIsNotThere) {
+  struct Case {
+    const char* rows;
+    std::function<void()> add;
+    bool bank, branch;  // a current bank, a current branch
+  };
+  const Case cases[] = {{"no bank", [] {}, false, false},
+                        {"a bank without branches", [] { addBank("03", "Banco Tres"); }, true, false},
+                        {"a branch", [] { addBranch("03", "01"); }, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    c.add();
+    ui = std::make_unique<ScriptedDisplay>();
+    open("KOPA2:BRWBCO");
+    auto usable = [&](const char* name) { return top().usable(top().number(name)); };
+    EXPECT_TRUE(usable("?Insert:3"));
+    EXPECT_EQ(usable("?Insert"), c.bank);
+    EXPECT_EQ(usable("?Button13"), c.bank);
+    EXPECT_EQ(usable("?Button14"), c.bank);
+    EXPECT_EQ(usable("?Insert:2"), c.branch);
+    if (!c.bank) ui->key(BrowseClass::kInsertKey, "?List");
+    if (!c.branch) ui->key(BrowseClass::kInsertKey, "?List:2");
+    EXPECT_EQ(top().procedure, "Kopa2:BrwBCO");
+    ui->close();
+  }
+  EXPECT_EQ(rows("SELECT BANCO, SUCURSAL FROM BCU"), (std::vector<Texts>{{"03", "01"}}));
+  EXPECT_TRUE(rows("SELECT * FROM BCT").empty());
+}
+
 // Rights ------------------------------------------------------------------------------------
 
 TEST_F(BrwBCOTest, WithNoRightAtAllEveryUpdateButtonOpensItsFormInViewMode) {

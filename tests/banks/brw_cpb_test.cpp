@@ -81,6 +81,9 @@ TEST_F(BrwCPBTest, TheReferencesOfTheHighlightedConceptShowTheirDescriptionInThe
 
 TEST_F(BrwCPBTest, TheReferenceButtonsAreOfferedOnlyForAConceptThatCarriesReferences) {
   addBankConcept({.code = "XXX", .description = "Zz", .references = "x"});
+  // Change and delete need a reference to act on; a concept whose flag is off keeps its old ones hidden.
+  addBankConceptReference("TRF", "Ccosto");
+  addBankConceptReference("CHQ", "Ccosto");
   struct Case {
     int row;
     bool offered;

@@ -71,6 +71,9 @@ TEST_F(BrwCPJTest, TheReferencesOfTheHighlightedConceptShowTheirDescriptionInThe
 }
 
 TEST_F(BrwCPJTest, TheReferenceButtonsAreOfferedOnlyWhileTheConceptsFlagIsOne) {
+  // Change and delete need a reference to act on; a concept whose flag is off keeps its old ones hidden.
+  addCashConceptReference("VTA", "Ccosto");
+  addCashConceptReference("ABO", "Ccosto");
   struct Case {
     int row;
     bool offered;

@@ -51,6 +51,9 @@ TEST_F(BrwCPDTest, TheReferencesFollowTheHighlightedConceptWithTheirDescriptions
 
 TEST_F(BrwCPDTest, TheReferenceButtonsFollowTheConceptsFlag) {
   threeConcepts();
+  // Change and delete need a reference to act on; a concept whose flag is off keeps its old ones hidden.
+  addReference("B", "Depto");
+  addReference("C", "Depto");
   open("KOPA2:BRWCPD");
   struct Case {
     int row;

@@ -82,17 +82,26 @@ TEST_F(BrwIPFTest, TheChildListsShowTheHighlightedConceptsReferencesAndBasesWith
   ui->close();
 }
 
-TEST_F(BrwIPFTest, TheReferenceButtonsFollowTheHighlightedConceptsFlagAndTheBaseButtonsStay) {
+// The reference buttons follow the highlighted concept's flag, and change and delete need a row
+// of their list; the base buttons need only the row.
+TEST_F(BrwIPFTest, TheReferenceButtonsFollowTheHighlightedConceptsFlagAndEveryButtonItsRow) {
+  addConcept({.code = "D1", .description = "Sin referencias aún", .references = "1"});
+  addReference("A1", "Ccosto");  // kept from when A1 carried references
+  addReference("B1", "Ccosto");
+  addBase("B1", "A1");
   struct Case {
     int row;
-    bool references;
+    bool flag, references, bases;
   };
   open("KOPA2:BRWIPF");
-  for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, false}, Case{2, true}}) {
+  for (const Case& c : {Case{1, false, true, false}, Case{2, true, true, true}, Case{3, false, false, false},
+                        Case{4, true, false, false}, Case{2, true, true, true}}) {
     SCOPED_TRACE(c.row);
     ui->row("?Browse:1", c.row);
-    for (const char* b : {"?Insert:2", "?Change:2", "?Delete:2"}) EXPECT_EQ(usable(b), c.references) << b;
-    for (const char* b : {"?Insert:3", "?Change:3", "?Delete:3"}) EXPECT_TRUE(usable(b)) << b;
+    EXPECT_EQ(usable("?Insert:2"), c.flag);
+    for (const char* b : {"?Change:2", "?Delete:2"}) EXPECT_EQ(usable(b), c.flag && c.references) << b;
+    EXPECT_TRUE(usable("?Insert:3"));
+    for (const char* b : {"?Change:3", "?Delete:3"}) EXPECT_EQ(usable(b), c.bases) << b;
   }
   ui->close();
 }
@@ -100,6 +109,7 @@ TEST_F(BrwIPFTest, TheReferenceButtonsFollowTheHighlightedConceptsFlagAndTheBase
 TEST_F(BrwIPFTest, TheGateAppliesFromTheOpeningAndLeavesWhatTheRightsDisabled) {
   waq::GRUPO().set("CAJ");
   waq55::setControlAnswer("CAJ", "Kopa2:BrwIPF", "?Insert:2", "1D");
+  addReference("B1", "Ccosto");
   open("KOPA2:BRWIPF");
   EXPECT_FALSE(usable("?Change:2"));  // A1 carries no references
   ui->row("?Browse:1", 2);

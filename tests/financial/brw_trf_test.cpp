@@ -206,6 +206,36 @@ INSTANTIATE_TEST_SUITE_P(Flags, BrwTRFDistributionTest,
                          ::testing::Values(DistributionCase{"1", true}, DistributionCase{"0", false},
                                            DistributionCase{"", false}));
 
+// "Distribución" and the line list's Insert need a line and a transaction: they follow the
+// transaction list too, and a transaction without lines leaves nothing to distribute.
+TEST_F(BrwTRFTest, DistributionFollowsTheHighlightedTransactionAndNeedsALine) {
+  addTransaction("01", "A", "Alfa");
+  addTransaction("01", "B", "Beta");
+  addLine("A", "C1", 1, "1");
+  open("KOPA2:BRWTRF");
+  auto usable = [&](const char* name) { return top().usable(top().number(name)); };
+  EXPECT_TRUE(usable("?Button10"));  // from the opening on
+  ui->row("?Browse:1", 2);
+  EXPECT_TRUE(concepts().empty());
+  EXPECT_FALSE(usable("?Button10"));
+  EXPECT_TRUE(usable("?Insert"));
+  ui->row("?Browse:1", 1);
+  EXPECT_TRUE(usable("?Button10"));
+  ui->close();
+
+  exec("DELETE FROM TRFI");
+  exec("DELETE FROM TRF");
+  ui = std::make_unique<ScriptedDisplay>();
+  open("KOPA2:BRWTRF");
+  EXPECT_FALSE(usable("?Button10"));
+  EXPECT_FALSE(usable("?Insert"));
+  EXPECT_TRUE(usable("?Insert:3"));
+  // Neither the list's Insert key nor its popup makes a line without a transaction.
+  ui->key(BrowseClass::kInsertKey, "?List");
+  EXPECT_EQ(top().procedure, "Kopa2:BrwTRF");
+  EXPECT_TRUE(rows("SELECT * FROM TRFI").empty());
+}
+
 TEST_F(BrwTRFTest, DistributionAndTheLineButtonsOpenTheirProceduresOnTheHighlightedLine) {
   addTransaction("01", "A", "Alfa");
   addLine("A", "C1", 1, "0");

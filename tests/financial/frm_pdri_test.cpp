@@ -197,6 +197,24 @@ TEST_F(FrmPDRITest, AnItemTheUserTypedThatIsTakenIsReportedNotRenumbered) {
   EXPECT_EQ(rows("SELECT ITEM, VALOR FROM PDRI"), (Rows{{"1", "5"}}));
 }
 
+// A line belongs to a process that exists: a typed process is checked when the line is saved.
+TEST_F(FrmPDRITest, ALineOfAProcessThatDoesNotExistIsRefusedNamingTheProcesses) {
+  openNew();
+  ui->type("?PDRI:PROCESO", "P9");
+  ui->type("?PDRI:VALOR", "10");
+  ui->press("?OK");
+  ASSERT_FALSE(closed());
+  EXPECT_NE(ui->lastMessage().find("no existe el registro de Procesos de Distribución (PDR) al que pertenece (PROCESO: P9)"),
+            std::string::npos)
+      << ui->lastMessage();
+  EXPECT_EQ(control("?PDRI:PROCESO").text, "P9");
+  EXPECT_TRUE(rows("SELECT * FROM PDRI").empty());
+  ui->type("?PDRI:PROCESO", "P2");
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT PROCESO, VALOR FROM PDRI"), (Rows{{"P2", "10"}}));
+}
+
 // Account and third party -------------------------------------------------------------------
 
 TEST_F(FrmPDRITest, AnAccountOfTheCompanyIsTakenAndAMissingOneIsPickedFromTheDetailAccounts) {

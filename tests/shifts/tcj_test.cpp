@@ -2,6 +2,8 @@
 // shift, its form with the shift lookup, and the register-shift picker.
 #include "shift_rows.h"
 
+#include <kopa/cl/browse.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,23 @@ TEST_F(TCJTest, ANewShiftOfTheRegisterShowsWithItsNameAndTimesAndNoCashiers) {
   EXPECT_EQ(shifts(), (std::vector<Texts>{{"T", "Tarde", "14:00", "22:00", ""}}));
   EXPECT_EQ(rows("SELECT CAJA, TURNO, IND_CHG_FEC FROM TCJ"), (std::vector<Texts>{{"C1", "T", ""}}));
   EXPECT_TRUE(cashiers().empty());
+}
+
+// A cashier is put on a shift of the register: with no shift in the list there is none to put
+// them on, by button or by the list's Insert key.
+TEST_F(TCJTest, ARegisterWithoutShiftsOffersNoCashierInsert) {
+  openShiftsOf("C1");
+  EXPECT_TRUE(shifts().empty());
+  EXPECT_TRUE(top().usable(top().number("?Insert:2")));
+  EXPECT_FALSE(top().usable(top().number("?Insert")));
+  ui->key(BrowseClass::kInsertKey, "?List");
+  EXPECT_EQ(top().procedure, "Kopa2:BrwTCJ");
+  ui->press("?Insert:2");
+  ui->type("?TCJ:TURNO", "T");
+  ui->press("?OK");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwTCJ");
+  EXPECT_TRUE(top().usable(top().number("?Insert")));
+  EXPECT_TRUE(rows("SELECT * FROM UTJ").empty());
 }
 
 TEST_F(TCJTest, TheListShowsOnlyTheRegistersShiftsAndBlankForAShiftThatIsGone) {

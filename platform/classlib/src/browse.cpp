@@ -108,11 +108,25 @@ void BrowseClass::Kill() {
 
 bool BrowseClass::selectMode() const { return manager_ && manager_->REQUEST == SelectRequest; }
 
+void BrowseClass::AddParentList(BrowseClass& parent) {
+  assert(&parent != this);
+  if (std::find(parents_.begin(), parents_.end(), &parent) == parents_.end()) parents_.push_back(&parent);
+}
+
+bool BrowseClass::insertOffered() const {
+  if (!INSERTCONTROL) return false;
+  // A parent list without a current row leaves nothing for a new row to belong to.
+  for (const BrowseClass* p : parents_)
+    if (!p->current()) return false;
+  return !OfferedWhile || OfferedWhile();
+}
+
 bool BrowseClass::offered(int id) const {
+  bool condition = !OfferedWhile || OfferedWhile();
   switch (id) {
-    case PopupInsert: return INSERTCONTROL != 0;
-    case PopupChange: return CHANGECONTROL != 0 && selected_;
-    case PopupDelete: return DELETECONTROL != 0 && selected_;
+    case PopupInsert: return insertOffered();
+    case PopupChange: return CHANGECONTROL != 0 && selected_ && condition;
+    case PopupDelete: return DELETECONTROL != 0 && selected_ && condition;
     case PopupView: return VIEWCONTROL != 0 && selected_;
     default: return false;
   }
@@ -182,12 +196,18 @@ void BrowseClass::resetWindow() {
 void BrowseClass::updateControls() {
   if (!manager_ || !manager_->window()) return;
   Window& w = *manager_->window();
-  // An empty list offers only Insert.
-  for (int c : {CHANGECONTROL, DELETECONTROL, VIEWCONTROL, SELECTCONTROL}) {
-    if (!c) continue;
-    if (selected_) w.enable(c);
+  auto offer = [&w](int c, bool on) {
+    if (!c) return;
+    if (on) w.enable(c);
     else w.disable(c);
-  }
+  };
+  // An empty list offers only Insert, and that only while its parent lists have a current row.
+  bool condition = !OfferedWhile || OfferedWhile();
+  offer(INSERTCONTROL, insertOffered());
+  offer(CHANGECONTROL, selected_ && condition);
+  offer(DELETECONTROL, selected_ && condition);
+  offer(VIEWCONTROL, selected_);
+  offer(SELECTCONTROL, selected_);
 }
 
 // ListModel ----------------------------------------------------------------------------------

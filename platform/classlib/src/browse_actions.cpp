@@ -32,6 +32,7 @@ void BrowseClass::reposition() {
 
 int BrowseClass::AskRecord(int request) {
   if (!manager_) return CancelledResponse;
+  if (request == InsertRequest && !insertOffered()) return CancelledResponse;
   if (request == InsertRequest) primeNewRecord();
   else if (!selected_) return CancelledResponse;
   else readCurrentIntoBuffer();

@@ -9,6 +9,7 @@
 #include <kopa/cl/toolbar.h>
 #include <kopa2/procedure_window.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ struct ListSetup {
   std::vector<std::string> fields;
   int askProcedure = 0;  // 0: the list's number in window order, when it has update buttons
   bool toolbar = false;  // registered with the window toolbar (help button ?Help)
+  // The update buttons are offered only while this holds (a condition of the parent row).
+  std::function<bool()> offeredWhile;
+};
+
+// A button of a list window whose action needs the current row of a list (and so the current
+// row of every list that list depends on): offered only while that list has one and, when
+// given, the condition holds for it.
+struct RowButton {
+  std::string button;  // "?Button10"
+  std::string list;    // "?List"
+  std::function<bool()> condition;
 };
 
 class BrowseWindow : public ProcedureWindow {
@@ -70,6 +82,7 @@ protected:
 
   // Selection lists have no update buttons and run no list-button rights.
   bool selectionList = false;
+  std::vector<RowButton> rowButtons;
   kopa::ToolbarClass WindowToolbar;
 
   // The two halves of the update-button rights (browse windows).
@@ -84,10 +97,12 @@ private:
     std::vector<std::unique_ptr<kopa::LocatorClass>> locators;
   };
   void initList(List& l);
+  void linkParentLists();
   void configureList(List& l);
   std::function<std::string()> rangeSource(const std::string& name);
 
   std::vector<std::unique_ptr<List>> lists_;
+  std::unique_ptr<kopa::WindowComponent> rowButtons_;
 };
 
 }  // namespace kopa2

@@ -1,8 +1,7 @@
 #pragma once
-// A browse of concepts with the reference dimensions of the highlighted concept below them: the
-// reference buttons "?Insert", "?Change" and "?Delete" are offered only while that concept
-// carries references, from the window's opening on and after each of its events. A button the
-// access rights took away stays away (GateButtons).
+// A browse of concepts with the reference dimensions of the highlighted concept below them (its
+// second list): the reference list's update buttons are offered only while that concept carries
+// references, from the window's opening on. A button the access rights took away stays away.
 #include <kopa2/browse_window.h>
 
 namespace kopa2 {
@@ -11,10 +10,9 @@ class ConceptReferencesBrowse : public BrowseWindow {
 public:
   using BrowseWindow::BrowseWindow;
 
-  int TakeEvent() override;
+  int Init() override;
 
 protected:
-  void openingSteps() override;
   // Whether the concept in the current row carries references (its buffer holds the row).
   virtual bool carriesReferences() = 0;
 };

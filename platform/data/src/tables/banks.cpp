@@ -150,7 +150,8 @@ void declareBankTables(Catalog& c) {
             .build());
 
   c.relate({"CPB", "CPBR", {{"CPTBCO", "CPTBCO"}}});
-  c.relate({"CPB", "CPBC", {{"CPTBCO", "CPTBCO"}}});
+  // The equivalence form takes a blank bank concept: its lookup accepts a blank optional code.
+  c.relate({"CPB", "CPBC", {{"CPTBCO", "CPTBCO"}}, true});
   c.relate({"BCO", "CPBC", {{"BANCO", "BANCO"}}});
   c.relate({"BCO", "BCU", {{"BANCO", "BANCO"}}});
   c.relate({"BCU", "BCT", {{"BANCO", "BANCO"}, {"SUCURSAL", "SUCURSAL"}}});

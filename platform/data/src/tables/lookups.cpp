@@ -115,7 +115,8 @@ void declareLookupTables(Catalog& c) {
             .build());
 
   // The exchange-rate form opens the rates through the currency's relation manager.
-  c.relate({"MND", "MNDC", {{"CODIGO", "ORIGEN"}}});
+  // A rate's origin currency is an optional lookup: a blank one is taken as it is.
+  c.relate({"MND", "MNDC", {{"CODIGO", "ORIGEN"}}, true});
 }
 
 }  // namespace kopa

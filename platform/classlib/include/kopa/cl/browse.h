@@ -11,6 +11,7 @@
 #include <kopa/rt/window.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,13 @@ public:
   void AddField(const Value& source, std::string rowField);
   void AddToolbarTarget(ToolbarClass& toolbar, int helpButton = 0);
   void RemovePopup() { POPUP.reset(); }
+  // A list of the same window whose current row this list's rows belong to (a child list under
+  // its parent list): Insert is offered only while every such list has a current row.
+  void AddParentList(BrowseClass& parent);
+  // The update actions are offered only while this holds as well (a condition of the parent
+  // row, such as a concept that carries references); none: always.
+  std::function<bool()> OfferedWhile;
+  bool insertOffered() const;  // Insert has a control, the parent rows and the condition
 
   // Overridable steps.
   int SetSort(int order, bool force) override;  // refills the page when the view changed
@@ -137,6 +145,7 @@ private:
   RowQueue::Row* building_ = nullptr;
   uint64_t rowsRead_ = 0;
   std::vector<int> alerts_;
+  std::vector<BrowseClass*> parents_;
 };
 
 }  // namespace kopa
