@@ -42,8 +42,9 @@ std::string sameRowCondition(const TableDecl& t, const Record& row, Params& p) {
   for (size_t i = 0; i < t.fields.size(); ++i) {
     if (!out.empty()) out += " AND ";
     const FieldDecl& f = t.fields[i];
-    // Texts are stored without trailing blanks, but a row written by other means may have them.
-    std::string column = f.traits.isText() ? "RTRIM(" + f.column() + ")" : f.column();
+    // As the row reads into a buffer: NULL blank or zero, texts without trailing blanks (stored
+    // so by this module, not always by other programs).
+    std::string column = f.traits.isText() ? "COALESCE(RTRIM(" + f.column() + "), '')" : "COALESCE(" + f.column() + ", 0)";
     out += column + " = " + p.add(row[i]);
   }
   return out;

@@ -13,7 +13,8 @@
 
 namespace kopa::detail {
 
-// "RTRIM(A) = :p0 AND B = :p1 ...": the stored row holds `row`'s values in every declared field.
+// "COALESCE(RTRIM(A), '') = :p0 AND COALESCE(B, 0) = :p1 ...": the stored row holds `row`'s values
+// in every declared field, compared as a buffer reads them.
 std::string sameRowCondition(const TableDecl& t, const Record& row, Params& p);
 
 // The parent relations a child row must satisfy: every declared parent, or, when the row's

@@ -119,6 +119,27 @@ TEST_F(WriteChecksTest, ARowReadUnchangedIsWrittenWhateverItsValues) {
   EXPECT_EQ(countRows("SELECT COUNT(*) FROM BCT WHERE PROPIETARIO = 'Luis' AND F_APERTURA = 80000"), 1);
 }
 
+TEST_F(WriteChecksTest, NullsAProgramLeftInATableCompareAsTheBufferReadThem) {
+  // A table made by another program, whose columns take NULL.
+  static const TableDecl t = TableBuilder("TNULOS", "Tabla con Nulos")
+                                 .field("CODIGO", cstring(6))
+                                 .field("TEXTO", cstring(10))
+                                 .field("NUMERO", longField())
+                                 .key("TNULOSLLAVE", {"CODIGO"})
+                                 .build();
+  ASSERT_TRUE(Database::execute("DROP TABLE IF EXISTS TNULOS"));
+  ASSERT_TRUE(Database::execute("CREATE TABLE TNULOS (CODIGO TEXT PRIMARY KEY, TEXTO TEXT, NUMERO INTEGER)"));
+  ASSERT_TRUE(Database::execute("INSERT INTO TNULOS (CODIGO) VALUES ('A')"));
+  Record r(t);
+  r["CODIGO"] = "A";
+  ASSERT_TRUE(store::fetch(r, t.primaryKey()));
+  r["NUMERO"] = 5;
+  DataStatus st = store::update(r);
+  EXPECT_TRUE(st) << st.message;
+  EXPECT_EQ(countRows("SELECT NUMERO FROM TNULOS"), 5);
+  ASSERT_TRUE(Database::execute("DROP TABLE TNULOS"));
+}
+
 TEST_F(WriteChecksTest, EveryDeclaredChildIsRefusedWithoutItsParentAndNamesIt) {
   const Catalog& catalog = Catalog::instance();
   for (const RelationDecl& rel : catalog.relations()) {
