@@ -97,15 +97,20 @@ int BrowseClass::findRow(const std::vector<std::string>& keyValues) const {
   return 0;
 }
 
-void BrowseClass::fillFirst() { setPage(readRows(nullptr, false, View::Direction::Forward, pageRows), 1); }
+void BrowseClass::fillFirst() {
+  before_ = 0;
+  setPage(readRows(nullptr, false, View::Direction::Forward, pageRows), 1);
+}
 
 void BrowseClass::fillLast() {
+  before_.reset();
   auto rows = readRows(nullptr, false, View::Direction::Backward, pageRows);
   int last = static_cast<int>(rows.size());
   setPage(std::move(rows), last);
 }
 
 void BrowseClass::fillAt(const Record& seek) {
+  before_.reset();
   auto rows = readRows(&seek, true, View::Direction::Forward, pageRows);
   // Nothing at or after the text: the end of the list.
   if (rows.empty()) return fillLast();
@@ -121,6 +126,7 @@ void BrowseClass::fillAt(const Record& seek) {
 }
 
 void BrowseClass::Refresh() {
+  total_.reset();  // rows may have come or gone
   if (records_.empty()) return fillFirst();
   auto key = records_[static_cast<size_t>(std::max(selected_, 1) - 1)].primaryKeyValues();
   int was = selected_;
@@ -132,6 +138,7 @@ void BrowseClass::Refresh() {
 }
 
 void BrowseClass::refill(Refill why) {
+  total_.reset();  // another order, range or filter
   if (why == Refill::Initial || !filled_) {
     // A selection list opens on the row its caller primed in the buffer.
     Record seek(tableBuffer());
@@ -214,11 +221,50 @@ void BrowseClass::shift(bool down, size_t count, int move) {
     size_t drop = all.size() > pageRows ? all.size() - pageRows : 0;
     dropFront(all, drop);
     target -= static_cast<int>(drop);
+    if (before_) *before_ += drop;
   } else {
     target = std::max(m + selected_ - move, 1);
     if (all.size() > pageRows) all.erase(all.begin() + static_cast<std::ptrdiff_t>(pageRows), all.end());
+    if (before_) before_ = *before_ > static_cast<size_t>(m) ? *before_ - static_cast<size_t>(m) : 0;
   }
   setPage(std::move(all), target);
+}
+
+}  // namespace kopa
+
+namespace kopa {
+
+bool BrowseClass::position(size_t& before, size_t& total) {
+  before = total = 0;
+  if (!filled_ || noRows()) return true;
+  if (!total_) {
+    size_t n = 0;
+    if (!view().count(n)) return false;
+    total_ = n;
+  }
+  if (!before_) {
+    size_t n = 0;
+    if (!records_.empty() && !view().countBefore(records_.front(), n)) return false;
+    before_ = n;
+  }
+  // Rows a filter skips are counted too: the place is an estimate then.
+  before = std::min(*before_, *total_);
+  total = std::max(*total_, before + records_.size());
+  return true;
+}
+
+void BrowseClass::showRows(size_t rows) {
+  if (rows == 0 || rows == pageRows) return;
+  pageRows = rows;
+  if (!filled_ || records_.empty()) return;
+  // The same rows from the same top, and the highlighted row stays highlighted.
+  Record current(records_[static_cast<size_t>(std::max(selected_, 1) - 1)]);
+  auto key = current.primaryKeyValues();
+  Record top(records_.front());
+  fillAt(top);
+  if (int r = findRow(key)) return setCurrent(r);
+  fillAt(current);
+  if (int r = findRow(key)) setCurrent(r);
 }
 
 }  // namespace kopa

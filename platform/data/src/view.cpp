@@ -93,7 +93,21 @@ struct Query {
 
 }  // namespace
 
-// Ranges and filter, then `extra`; rows come back in view order whichever way they were read.
+// The rows of the view: ranges and filter, then `extra`.
+static Query viewRows(const TableDecl& t, const std::vector<std::pair<int, std::string>>& ranges,
+                      const std::string& filter, const std::function<std::string(Params&)>& extra) {
+  Query q;
+  for (const auto& [field, text] : ranges) {
+    Value v(t.fields[static_cast<size_t>(field)].traits);
+    v = text;
+    q.andAlso(t.fields[static_cast<size_t>(field)].column() + " = " + q.params.add(v));
+  }
+  if (!filter.empty()) q.andAlso("(" + filter + ")");
+  if (extra) q.andAlso(extra(q.params));
+  return q;
+}
+
+// Rows come back in view order whichever way they were read.
 static DataStatus readPage(const TableDecl& t, const std::vector<std::pair<int, std::string>>& ranges,
                            const std::string& filter, const std::vector<int>& order, bool backward,
                            const std::function<std::string(Params&)>& extra, size_t count,
@@ -101,14 +115,7 @@ static DataStatus readPage(const TableDecl& t, const std::vector<std::pair<int, 
   out.clear();
   if (count == 0) return {};
   return detail::guarded([&] {
-    Query q;
-    for (const auto& [field, text] : ranges) {
-      Value v(t.fields[static_cast<size_t>(field)].traits);
-      v = text;
-      q.andAlso(t.fields[static_cast<size_t>(field)].column() + " = " + q.params.add(v));
-    }
-    if (!filter.empty()) q.andAlso("(" + filter + ")");
-    if (extra) q.andAlso(extra(q.params));
+    Query q = viewRows(t, ranges, filter, extra);
     detail::selectRecords(t, q.where, q.params, orderBy(t, order, backward), count, out);
     if (backward) std::reverse(out.begin(), out.end());
     if (out.empty()) return DataStatus{DataStatus::NotFound, "No hay más registros"};
@@ -141,6 +148,27 @@ DataStatus View::atOrAfter(const Record& from, size_t count, std::vector<Record>
   std::vector<int> seek = order_ ? order_->fields : table_->primaryKey().fields;
   return readPage(*table_, rangeValues(ranges_), filter_, withPrimaryKey(*table_, order_), false,
                   [&](Params& p) { return keyset(*table_, seek, rangedFields(), from, ">=", p); }, count, out);
+}
+
+static DataStatus countRows(const TableDecl& t, Query q, size_t& out) {
+  out = 0;
+  return detail::guarded([&] {
+    std::string sql = "SELECT COUNT(*) FROM " + t.sqlName + (q.where.empty() ? "" : " WHERE " + q.where);
+    detail::forEachRow(Database::session(), sql, q.params, [&](const soci::row& row) {
+      out = static_cast<size_t>(std::stoull(detail::columnText(row, 0)));
+      return false;
+    });
+    return DataStatus{};
+  });
+}
+
+DataStatus View::count(size_t& out) { return countRows(*table_, viewRows(*table_, rangeValues(ranges_), filter_, nullptr), out); }
+
+DataStatus View::countBefore(const Record& from, size_t& out) {
+  auto order = withPrimaryKey(*table_, order_);
+  return countRows(*table_, viewRows(*table_, rangeValues(ranges_), filter_, [&](Params& p) {
+                     return keyset(*table_, order, rangedFields(), from, "<", p);
+                   }), out);
 }
 
 DataStatus View::reread(const Record& row, Record& out) {

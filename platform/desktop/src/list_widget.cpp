@@ -1,18 +1,48 @@
 #include "list_widget.h"
 
+#include <kopa/rt/picture.h>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace kopa::desktop {
 
 namespace {
+
 QString cellText(const std::string& s) { return QString::fromStdString(s).trimmed(); }
+
+constexpr int kWidestPicture = 40;   // characters a column is made wide enough for, at most
+constexpr int kRoomSettles = 50;     // ms after the last resize before the page follows it
+
+// A heading wider than its column's values goes over two lines, broken at the blank that
+// makes the wider line narrowest.
+QString heading(const QString& text, const QFontMetrics& m, int values) {
+  if (m.horizontalAdvance(text) <= values) return text;
+  int best = -1, narrowest = m.horizontalAdvance(text);
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] != QLatin1Char(' ')) continue;
+    int wider = std::max(m.horizontalAdvance(text.left(i).trimmed()), m.horizontalAdvance(text.mid(i + 1).trimmed()));
+    if (wider < narrowest) best = i, narrowest = wider;
+  }
+  return best < 0 ? text : text.left(best).trimmed() + "\n" + text.mid(best + 1).trimmed();
+}
+
+int widestLine(const QString& text, const QFontMetrics& m) {
+  int w = 0;
+  for (const QString& line : text.split('\n')) w = std::max(w, m.horizontalAdvance(line));
+  return w;
+}
+
 }  // namespace
 
-ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, QWidget* parent)
-    : QTreeWidget(parent) {
+ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows, bool bar, QWidget* parent)
+    : QTreeWidget(parent), roomWanted_(rows) {
+  rendering_ = true;
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setAllColumnsShowFocus(true);
@@ -20,27 +50,54 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, QWidget*
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setColumnCount(static_cast<int>(def.columns.size()));
+  // Every column is as wide as its picture's characters, its heading and its definition's width.
+  const QFontMetrics cells(font()), headings(header()->font());
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const int headingMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
   QStringList headers;
-  bool grouped = false;
-  for (const auto& c : def.columns) grouped = grouped || !c.group.empty();
+  std::vector<int> widths;
   for (const auto& c : def.columns) {
+    int chars = c.picture.empty() ? 0 : std::min(Picture::parse(c.picture).width, kWidestPicture);
+    int values = cells.horizontalAdvance(QString(chars, QLatin1Char('0'))) + cellMargin;
+    QString h = heading(QString::fromStdString(c.header), headings, values - headingMargin);
     // A header group stands over its columns as a first header line.
-    QString h = QString::fromStdString(c.header);
-    if (grouped) h = QString::fromStdString(c.group) + "\n" + h;
+    if (!c.group.empty()) h = QString::fromStdString(c.group) + "\n" + h;
     headers << h;
+    widths.push_back(std::max({units.px(c.width), values, widestLine(h, headings) + headingMargin}));
     right_.push_back(c.right);
   }
   setHeaderLabels(headers);
   for (int i = 0; i < static_cast<int>(def.columns.size()); ++i) {
-    const ColumnDef& c = def.columns[i];
+    const ColumnDef& c = def.columns[static_cast<size_t>(i)];
     if (c.width <= 0) {
       setColumnHidden(i, true);
       continue;
     }
-    setColumnWidth(i, units.px(c.width));
+    setColumnWidth(i, widths[static_cast<size_t>(i)]);
     headerItem()->setTextAlignment(i, (c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   }
   header()->setStretchLastSection(true);
+  // The height of a row, from a row of the list's own font.
+  addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("0")}));
+  rowHeight_ = std::max(1, sizeHintForRow(0));
+  clear();
+  if (bar) {
+    bar_ = new QScrollBar(Qt::Vertical, parent);
+    bar_->setObjectName(QString::fromStdString(def.name) + "/bar");
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->hide();
+    connect(bar_, &QScrollBar::actionTriggered, this, &ListWidget::barAction);
+    connect(bar_, &QScrollBar::sliderReleased, this, [this] {
+      // The thumb dragged to an end goes there; in between the list cannot jump.
+      if (bar_->value() <= bar_->minimum()) return scroll(EventKind::ScrollTop);
+      if (bar_->value() >= bar_->maximum()) return scroll(EventKind::ScrollBottom);
+      QSignalBlocker block(bar_);
+      bar_->setValue(shownBefore_);
+    });
+  }
+  roomTimer_.setSingleShot(true);
+  roomTimer_.setInterval(kRoomSettles);
+  connect(&roomTimer_, &QTimer::timeout, this, &ListWidget::tellRoom);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem*) {
     if (rendering_ || !now || !onRow) return;
     onRow(indexOfTopLevelItem(now) + 1);
@@ -48,6 +105,45 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, QWidget*
   connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem*, int) {
     if (!rendering_ && onAccept) onAccept();
   });
+  rendering_ = false;
+}
+
+// Room for `rows` rows below the header, and for a horizontal scroll bar should the columns
+// need one.
+int ListWidget::heightFor(int rows) const {
+  return rows * rowHeight_ + header()->sizeHint().height() + 2 * frameWidth() +
+         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+QSize ListWidget::minimumSizeHint() const { return {QTreeWidget::minimumSizeHint().width(), heightFor(roomWanted_)}; }
+
+QSize ListWidget::sizeHint() const {
+
+  int width = 2 * frameWidth();
+  for (int i = 0; i < columnCount(); ++i)
+    if (!isColumnHidden(i)) width += columnWidth(i);
+  return {std::max(width, minimumWidth()), heightFor(roomWanted_)};
+}
+
+void ListWidget::setVisible(bool visible) {
+  QTreeWidget::setVisible(visible);
+  if (bar_) bar_->setVisible(visible && paged_);
+}
+
+int ListWidget::roomForRows() const { return std::max(1, viewport()->height() / rowHeight_); }
+
+void ListWidget::tellRoom() {
+  roomTimer_.stop();
+  if (!paged_ || !isVisible() || !onRows) return;
+  int room = roomForRows();
+  if (room == toldRoom_) return;
+  toldRoom_ = room;
+  onRows(room);
+}
+
+void ListWidget::resizeEvent(QResizeEvent* e) {
+  QTreeWidget::resizeEvent(e);
+  if (paged_ && !rendering_) roomTimer_.start();
 }
 
 void ListWidget::render(const ControlState& state) {
@@ -56,12 +152,17 @@ void ListWidget::render(const ControlState& state) {
     rows_ = state.rows;
     clear();
     QList<QTreeWidgetItem*> items;
+    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     for (const auto& r : rows_) {
       auto* item = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(r.size()) && i < columnCount(); ++i) {
-        item->setText(i, cellText(r[i]));
+        QString text = cellText(r[i]);
+        item->setText(i, text);
         if (i < static_cast<int>(right_.size()) && right_[i])
           item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+        // A value wider than its picture widens its column rather than be cut.
+        int needed = fontMetrics().horizontalAdvance(text) + cellMargin;
+        if (!isColumnHidden(i) && columnWidth(i) < needed) setColumnWidth(i, needed);
       }
       items << item;
     }
@@ -75,7 +176,33 @@ void ListWidget::render(const ControlState& state) {
   } else if (currentItem()) {
     setCurrentItem(nullptr);
   }
+  paged_ = bar_ && state.paged;
+  if (bar_) {
+    // The page is shown whole; the bar beside it stands for the whole list.
+    setVerticalScrollBarPolicy(paged_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    bar_->setVisible(paged_ && !isHidden());
+    QSignalBlocker block(bar_);
+    int page = std::max({roomForRows(), static_cast<int>(rows_.size()), 1});
+    int total = static_cast<int>(state.total);
+    shownBefore_ = static_cast<int>(state.before);
+    bar_->setRange(0, std::max(0, total - page));
+    bar_->setPageStep(page);
+    bar_->setValue(shownBefore_);
+    bar_->setEnabled(total > page);
+  }
   rendering_ = false;
+}
+
+void ListWidget::barAction(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: return scroll(EventKind::ScrollDown);
+    case QAbstractSlider::SliderSingleStepSub: return scroll(EventKind::ScrollUp);
+    case QAbstractSlider::SliderPageStepAdd: return scroll(EventKind::PageDown);
+    case QAbstractSlider::SliderPageStepSub: return scroll(EventKind::PageUp);
+    case QAbstractSlider::SliderToMinimum: return scroll(EventKind::ScrollTop);
+    case QAbstractSlider::SliderToMaximum: return scroll(EventKind::ScrollBottom);
+    default: return;  // dragging the thumb: judged when it is let go
+  }
 }
 
 int ListWidget::highlighted() const {

@@ -1,41 +1,67 @@
 #pragma once
 // A list control: the columns of its definition and the rows of the page the procedure's list
-// holds. Moving past the first or last row of the page asks the procedure for the next page.
+// holds. Moving past the first or last row of the page asks the procedure for the next page. A
+// list read a page at a time shows its page whole and, beside it, a scroll bar of the whole
+// list whose thumb stands where the page stands; the page follows the rows the list has room for.
 #include "dialog_units.h"
 #include "window_state.h"
 
 #include <kopa/rt/event.h>
 #include <kopa/rt/window_def.h>
 
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
 #include <vector>
+
+class QScrollBar;
 
 namespace kopa::desktop {
 
 class ListWidget : public QTreeWidget {
   Q_OBJECT
 public:
-  ListWidget(const ControlDef& def, const DialogUnits& units, QWidget* parent);
+  // `rows`: the rows it has room for at least. `bar`: the scroll bar of the whole list stands
+  // beside it (the window lays it out), else the list scrolls its page by itself.
+  ListWidget(const ControlDef& def, const DialogUnits& units, int rows, bool bar, QWidget* parent);
 
   void render(const ControlState& state);  // emits nothing
   int highlighted() const;                 // 1-based; 0 none
   void highlight(int row);                 // as the user would: emits onRow
+  QScrollBar* pageBar() const { return bar_; }  // nullptr: none
+  int roomForRows() const;                 // whole rows the list has room for now
+  // After a drawing: tells onRows the room the list has, when it changed.
+  void tellRoom();
 
   std::function<void(int row)> onRow;       // the user highlighted a row (1-based)
   std::function<void(EventKind how)> onScroll;
   std::function<void()> onAccept;           // double click or Enter on a row
+  std::function<void(int rows)> onRows;     // the room for rows changed (paged lists)
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  void setVisible(bool visible) override;
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
 private:
   void scroll(EventKind how);
+  void barAction(int action);
+  int heightFor(int rows) const;
   std::vector<bool> right_;
   std::vector<std::vector<std::string>> rows_;
+  int roomWanted_ = 0;   // the rows it was made with room for
+  int rowHeight_ = 0;
+  int toldRoom_ = 0;     // the room last told
+  int shownBefore_ = 0;  // where the bar stands: the rows before the page
+  bool paged_ = false;
+  QScrollBar* bar_ = nullptr;
+  QTimer roomTimer_;     // a resize tells the room once the user stops
   bool rendering_ = false;
 };
 

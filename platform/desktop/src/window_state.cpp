@@ -33,6 +33,7 @@ WindowState takeState(Window& window) {
       cs.rows.reserve(count);
       for (size_t r = 0; r < count; ++r) cs.rows.push_back(c.list->cells(r));
       cs.row = c.list->selectedRow();
+      cs.paged = c.list->position(cs.before, cs.total);
     }
     s.controls.push_back(std::move(cs));
   }

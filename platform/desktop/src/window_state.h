@@ -24,6 +24,9 @@ struct ControlState {
   bool hasList = false;
   std::vector<std::vector<std::string>> rows;
   int row = 0;  // highlighted row, 1-based; 0 none
+  // A list read a page at a time: where its page stands in the whole list.
+  bool paged = false;
+  size_t before = 0, total = 0;
 };
 
 struct WindowState {

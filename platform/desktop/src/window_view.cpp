@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -167,7 +168,12 @@ void WindowView::buildForm(int container, QWidget* host, const std::vector<std::
       case PlanUnit::Kind::List: {
         auto* block = new QVBoxLayout;
         for (int c : u.before) block->addWidget(makeWidget(c, host, kids));
-        block->addWidget(makeWidget(u.main, host, kids), 1);
+        auto* list = static_cast<ListWidget*>(makeWidget(u.main, host, kids));
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        line->addWidget(list, 1);
+        if (list->pageBar()) line->addWidget(list->pageBar());
+        block->addLayout(line, 1);
         if (!u.after.empty()) block->addLayout(buttonRow(u.after));
         grid->addLayout(block, row, 0, 1, 2);
         grid->setRowStretch(row++, 1);
@@ -187,6 +193,18 @@ void WindowView::buildForm(int container, QWidget* host, const std::vector<std::
   }
   if (!stretches) grid->setRowStretch(row++, 1);
   if (!plan.buttons.empty()) grid->addLayout(buttonRow(plan.buttons), row, 0, 1, 2);
+}
+
+// The rows a list has room for at least: those of its definition's height, and ten for the
+// window's main list, a clerk's first reading.
+int WindowView::rowsFor(int n) const {
+  constexpr int kUnitsPerRow = 10;  // dialog units a row takes in a definition
+  constexpr int kMainRows = 10, kOtherRows = 4;
+  int main = controlNumber(*def_, "?Browse:1");
+  for (int k = 1; !main && k <= static_cast<int>(items_.size()); ++k)
+    if (def(k).kind == ControlKind::List) main = k;
+  int rows = def(n).h / kUnitsPerRow;
+  return std::max(rows, n == main ? kMainRows : kOtherRows);
 }
 
 // Text boxes, and entries and displays without a picture to size them, take the field column's
@@ -295,7 +313,7 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       break;
     }
     case ControlKind::Radio: w = new QRadioButton(qs(d.text), host); break;
-    case ControlKind::List: w = new ListWidget(d, units_, host); break;
+    case ControlKind::List: w = new ListWidget(d, units_, rowsFor(n), !absolute, host); break;
     case ControlKind::Group:
     case ControlKind::Option: {
       auto* g = new QGroupBox(qs(withoutAccelerator(d.text)), host);
@@ -341,7 +359,7 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
   // In a form laid out by the display, a size of the definition is the least the control gets.
   if (!absolute) {
     if (d.w > 0) w->setMinimumWidth(units_.px(d.w));
-    if (d.h > 0) w->setMinimumHeight(units_.py(d.h));
+    if (d.h > 0 && d.kind != ControlKind::List) w->setMinimumHeight(units_.py(d.h));  // a list: its rows
     // An entry or a value shown is as wide as its picture, so it stands near its prompt.
     if ((d.kind == ControlKind::Entry || d.kind == ControlKind::Display) && !d.picture.empty())
       w->setFixedWidth(std::max(pictureWidth(*w, d.picture), d.w > 0 ? units_.px(d.w) : 0));
@@ -407,6 +425,7 @@ void WindowView::connectWidget(int n) {
       l->onRow = [this, n](int row) { send({UserAction::Kind::Row, n, "", row}); };
       l->onScroll = [this, n](EventKind how) { send({UserAction::Kind::Scroll, n, "", static_cast<int>(how)}); };
       l->onAccept = press;
+      l->onRows = [this, n](int rows) { send({UserAction::Kind::Rows, n, "", rows}); };
       break;
     }
     case ControlKind::Sheet: {
@@ -589,6 +608,9 @@ void WindowView::render(const WindowState& s) {
   interrupted_ = false;
   drawn_ = true;
   rendering_ = false;
+  // A list read a page at a time reads pages of the rows it has room for.
+  for (auto& item : items_)
+    if (item.def->kind == ControlKind::List && item.widget) static_cast<ListWidget*>(item.widget)->tellRoom();
 }
 
 void WindowView::redraw() {
@@ -600,7 +622,13 @@ void WindowView::redraw() {
 }
 
 void WindowView::place(const WindowState& s, bool first) {
-  if (first) adjustSize();
+  if (first) {
+    // As large as its contents ask, as far as the screen goes (not the two thirds of it that
+    // adjustSize keeps to), never under the least its layout needs.
+    QSize size = sizeHint();
+    if (screen()) size = size.boundedTo(screen()->availableGeometry().size());
+    resize(size.expandedTo(minimumSizeHint()));
+  }
   if (s.w > 0 && s.h > 0 && (def_->resizable || first)) resize(units_.px(s.w), units_.py(s.h));
   if (s.x || s.y) {
     move(units_.px(s.x), units_.py(s.y));

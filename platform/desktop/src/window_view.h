@@ -78,6 +78,7 @@ private:
   void build(const WindowState& first);
   void buildForm(int container, QWidget* host, const std::vector<std::vector<int>>& kids);
   bool fieldStretches(int n) const;
+  int rowsFor(int n) const;  // a list's room for rows
   bool holdsList(int n, const std::vector<std::vector<int>>& kids) const;  // a sheet or group
   void buildAbsolute(int container, QWidget* host, int originX, int originY,
                      const std::vector<std::vector<int>>& kids);

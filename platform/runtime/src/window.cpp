@@ -479,6 +479,11 @@ bool Window::apply(const UserAction& a, std::string& error) {
     return false;
   }
   Control& c = control(a.control);
+  if (a.kind == UserAction::Kind::Rows) {
+    // The room a list has on screen, whatever the list's state: never a message.
+    if (c.kind() == ControlKind::List && c.list && a.number > 0) c.list->showRows(static_cast<size_t>(a.number));
+    return true;
+  }
   if (!usable(c.number())) {
     error = "El control " + c.name() + " no está disponible";
     return false;

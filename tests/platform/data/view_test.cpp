@@ -51,6 +51,25 @@ TEST_F(ViewTest, PagesFollowTheKeyOrderWithinTheRangeWhateverThePageSize) {
   for (size_t page : {1u, 2u, 3u, 7u, 50u}) EXPECT_EQ(pagedForward(page), inOrder) << page;
 }
 
+// Where a row stands: the rows before it in the view's order (duplicates of its key ordered by
+// the primary key), within the range and the filter.
+TEST_F(ViewTest, CountsTellWhereARowStandsInTheOrderWithinRangeAndFilter) {
+  std::vector<Record> rows;
+  ASSERT_TRUE(view.first(50, rows));
+  size_t total = 0, before = 0;
+  ASSERT_TRUE(view.count(total));
+  EXPECT_EQ(total, inOrder.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_TRUE(view.countBefore(rows[i], before));
+    EXPECT_EQ(before, i) << inOrder[i];
+  }
+  ASSERT_TRUE(view.setFilter("DESCRIPCION <> 'Banco'"));
+  ASSERT_TRUE(view.count(total));
+  EXPECT_EQ(total, inOrder.size() - 2);
+  ASSERT_TRUE(view.countBefore(rows[4], before));  // T05, behind T04 and T02 once the banks go
+  EXPECT_EQ(before, 2u);
+}
+
 TEST_F(ViewTest, RangesAreReadWhenAPageIsFetched) {
   glo::CIAUSR().set("02");
   EXPECT_EQ(pagedForward(2), std::vector<std::string>{"T00"});

@@ -1,12 +1,15 @@
 // Every window of the module on screen over the demo data, as a clerk reads it: each prompt
-// beside the entry it labels, the Tab key in window order, tab bars whole. Each window and each
-// tab of it is saved as a picture in the build folder (tests/windows/), for a person to look at.
+// beside the entry it labels, the Tab key in window order, main lists of ten rows or more,
+// columns as wide as their pictures, headings and values, tab bars whole. Each window and each
+// tab of it is saved as a picture in the build folder (tests/desktop-windows/), for a person to look at.
 #include "on_screen_fixture.h"
 
 #include <host.h>
 
+#include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
 
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -57,7 +60,7 @@ protected:
   void SetUp() override {
     OnScreenTest::SetUp();
     kopa2::host::addDemoRows("01");
-    std::filesystem::create_directories("windows");
+    std::filesystem::create_directories("desktop-windows");
   }
 
   const WindowDef& definition() { return driver->top()->definition(); }
@@ -68,6 +71,7 @@ protected:
   void checkWindow(const std::string& picture);
   void checkPrompts();
   void checkTabOrder();
+  void checkLists();
   void checkTabBars();
 };
 
@@ -128,6 +132,38 @@ void EveryWindow::checkTabOrder() {
   }
 }
 
+// The main list shows ten rows or more; no column is narrower than its picture, its heading or
+// a value it shows.
+void EveryWindow::checkLists() {
+  const WindowDef& def = definition();
+  int main = controlNumber(def, "?Browse:1");
+  for (int n = 1; n <= static_cast<int>(def.controls.size()); ++n) {
+    const ControlDef& c = def.controls[static_cast<size_t>(n - 1)];
+    if (c.kind != ControlKind::List) continue;
+    if (!main) main = n;
+    auto* list = qobject_cast<QTreeWidget*>(shownWidget(n));
+    if (!list) continue;
+    if (n == main && list->topLevelItemCount() > 0) {
+      EXPECT_GE(list->viewport()->height() / list->sizeHintForRow(0), 10) << c.name << " shows fewer than ten rows";
+    }
+    const int margin = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    QFontMetrics heading(list->header()->font()), cells(list->font());
+    for (int col = 0; col < static_cast<int>(c.columns.size()); ++col) {
+      if (list->isColumnHidden(col)) continue;
+      const ColumnDef& column = c.columns[static_cast<size_t>(col)];
+      int width = list->columnWidth(col);
+      std::string where = c.name + " column " + std::to_string(col + 1) + " \"" + column.header + "\"";
+      for (const QString& line : list->headerItem()->text(col).split('\n'))
+        EXPECT_GE(width, heading.horizontalAdvance(line) + margin) << where << ": heading cut";
+      int chars = std::min(Picture::parse(column.picture).width, 40);
+      EXPECT_GE(width, cells.horizontalAdvance(QString(chars, QLatin1Char('0')))) << where << ": narrower than " << column.picture;
+      for (int r = 0; r < list->topLevelItemCount(); ++r)
+        EXPECT_GE(width, cells.horizontalAdvance(list->topLevelItem(r)->text(col)) + margin)
+            << where << ": \"" << list->topLevelItem(r)->text(col).toStdString() << "\" cut";
+    }
+  }
+}
+
 // Every tab of a sheet shows its name whole inside the sheet.
 void EveryWindow::checkTabBars() {
   for (auto* sheet : driver->topView()->findChildren<QTabWidget*>()) {
@@ -145,9 +181,10 @@ void EveryWindow::checkTabBars() {
 }
 
 void EveryWindow::checkWindow(const std::string& picture) {
-  EXPECT_TRUE(driver->screenshot("windows/" + picture + ".png"));
+  EXPECT_TRUE(driver->screenshot("desktop-windows/" + picture + ".png"));
   checkPrompts();
   checkTabOrder();
+  checkLists();
   checkTabBars();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,8 @@ public:
   int selectedRow() override { return selected_; }
   void selectRow(int row) override;
   void scroll(EventKind how) override;
+  bool position(size_t& before, size_t& total) override;  // counted when asked, kept while the page moves
+  void showRows(size_t rows) override;                    // the page takes that many rows
 
 protected:
   RowQueue::Row* building() { return building_; }  // the row SetQueueRecord fills
@@ -143,6 +146,9 @@ private:
   bool filled_ = false;
   std::vector<std::pair<int, std::string>> lastRanges_;
   RowQueue::Row* building_ = nullptr;
+  // Where the page stands in the whole list, once counted: rows before its first row, rows in
+  // all. A page read from a seek forgets the first; a refill or a refresh forgets both.
+  std::optional<size_t> before_, total_;
   uint64_t rowsRead_ = 0;
   std::vector<int> alerts_;
   std::vector<BrowseClass*> parents_;

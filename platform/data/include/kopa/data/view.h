@@ -42,6 +42,10 @@ public:
                    Direction d = Direction::Forward);
   // Rows at or after `from` (a locator's seek): only the order key's own fields of `from` count.
   DataStatus atOrAfter(const Record& from, size_t count, std::vector<Record>& out);
+  // Where a page stands in the whole view: its rows, and the rows strictly before `from` in
+  // view order. One count query each, by the order's key; no row is read.
+  DataStatus count(size_t& out);
+  DataStatus countBefore(const Record& from, size_t& out);
   // Re-reads one row by its primary key; NotFound when it is gone or out of the view.
   DataStatus reread(const Record& row, Record& out);
 

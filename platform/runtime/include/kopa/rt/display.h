@@ -20,6 +20,7 @@ struct UserAction {
     Scroll,  // scrolled list `control`: number is the event kind (PageDown...)
     Close,   // the close box
     Focus,   // moved the focus to `control`
+    Rows,    // list `control` has room for `number` rows on screen (no event follows)
   };
   Kind kind = Kind::Close;
   int control = 0;
