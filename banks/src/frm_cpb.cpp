@@ -2,6 +2,7 @@
 // the accounting policy of the bank-concept table, the payment form and, for advances, the
 // financial concept that records them.
 #include <kopa2/banks.h>
+#include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {
@@ -9,13 +10,6 @@ namespace kopa2 {
 using namespace kopa;
 
 namespace {
-
-// The value-type item for a stored code: "Fijo", "Definido", anything else "Calculado".
-std::string valueTypeItemCode(const std::string& stored) {
-  std::string code = upper(stored);
-  if (code == "F" || code == "D") return code;
-  return "C";
-}
 
 class FrmCPB : public FormWindow {
 public:
@@ -128,7 +122,8 @@ private:
 
   // The list shows the item of the stored code; what it shows is what the record receives.
   void SyncValueTypeList() {
-    field("CPB:TPVALOR") = valueTypeItemCode(field("CPB:TPVALOR").clipped());
+    // "Fijo", "Definido", any other code "Calculado".
+    TakeShownCodes(*this, {{"?CPB:TPVALOR"}});
     Display();
   }
 

@@ -1,5 +1,6 @@
 #include "payment_form_rules.h"
 
+#include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 
 #include <string>
@@ -13,16 +14,6 @@ namespace {
 std::string code(const char* name) { return upper(field(name).clipped()); }
 bool ticked(const char* name) { return readNumber(field(name).clipped()) != 0; }
 
-// The item a stored code shows: its position in `codes`, else `otherwise`.
-int itemOf(const std::string& stored, std::initializer_list<const char*> codes, int otherwise) {
-  int n = 1;
-  for (const char* c : codes) {
-    if (stored == c) return n;
-    ++n;
-  }
-  return otherwise;
-}
-
 }  // namespace
 
 bool PaymentFormRules::drives(int control) const {
@@ -34,11 +25,9 @@ bool PaymentFormRules::drives(int control) const {
 }
 
 void PaymentFormRules::SyncDropLists() {
-  Window& w = form_.win();
-  w.showChoice(form_.ctl("?FPF:IND_CREDITO"), itemOf(code("FPF:IND_CREDITO"), {"NO", "CH", "CO", "PR"}, 3));
-  w.showChoice(form_.ctl("?FPF:DISPONIBLE"), itemOf(code("FPF:DISPONIBLE"), {"B", "T", "A", "N"}, 4));
-  w.showChoice(form_.ctl("?FPF:EGRESOBCO"), itemOf(code("FPF:EGRESOBCO"), {"T", "C", "O", "N", "M", "I"}, 3));
-  w.showChoice(form_.ctl("?FPF:TIPORELBCO"), itemOf(code("FPF:TIPORELBCO"), {"D", "F", "N"}, 3));
+  // A code outside the list shows "Compromiso Financiero" and "Otro" in the credit and bank
+  // movement lists, the last item in the others.
+  ShowStoredItems(form_, {{"?FPF:IND_CREDITO", 3}, {"?FPF:DISPONIBLE"}, {"?FPF:EGRESOBCO", 3}, {"?FPF:TIPORELBCO"}});
 }
 
 void PaymentFormRules::ApplyPaymentFormRules() {

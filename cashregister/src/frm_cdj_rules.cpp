@@ -1,5 +1,7 @@
 #include "frm_cdj_rules.h"
 
+#include <kopa2/drop_list_position.h>
+
 #include <kopa/data/record.h>
 
 #include <initializer_list>
@@ -12,26 +14,9 @@ using namespace kopa;
 
 namespace {
 
-struct DropList {
-  const char* control;
-  const char* field;
-  std::vector<std::string> codes;  // the codes of every item but the last, in item order
-};
-
-const std::vector<DropList>& registerDropLists() {
-  static const std::vector<DropList> lists = {
-      {"?CDJ:CLASE_FAC", "CDJ:CLASE_FAC", {"C", "P"}},
-      {"?CDJ:TABLA", "CDJ:TABLA", {"M", "E", "T", "D"}},
-      {"?CDJ:TIPO_P", "CDJ:TIPO_P", {"A", "C"}},
-      {"?CDJ:IND_BALANCEO", "CDJ:IND_BALANCEO", {"1", "2", "3"}},
-      {"?CDJ:TIPOLISTAV", "CDJ:TIPOLISTAV", {"F"}},
-      {"?CDJ:TIPOLISTAC", "CDJ:TIPOLISTAC", {"F"}},
-      {"?CDJ:IND_SOLICITA", "CDJ:IND_SOLICITA", {"N", "F", "I"}},
-      {"?CDJ:INDTERCEROFAF", "CDJ:INDTERCEROFAF", {"N", "P", "I"}},
-      {"?CDJ:INDDESTINO", "CDJ:INDDESTINO", {"N", "F", "I"}},
-  };
-  return lists;
-}
+const std::vector<DropListPosition> kRegisterDropLists = {
+    {"?CDJ:CLASE_FAC"},  {"?CDJ:TABLA"},       {"?CDJ:TIPO_P"},        {"?CDJ:IND_BALANCEO"}, {"?CDJ:TIPOLISTAV"},
+    {"?CDJ:TIPOLISTAC"}, {"?CDJ:IND_SOLICITA"}, {"?CDJ:INDTERCEROFAF"}, {"?CDJ:INDDESTINO"}};
 
 std::string upperCode(const char* name) { return upper(field(name).clipped()); }
 
@@ -77,13 +62,7 @@ void HidePriceListUnlessFixed(ProcedureWindow& form, const char* type, const cha
 }  // namespace
 
 void SyncRegisterDropLists(ProcedureWindow& form) {
-  for (const DropList& list : registerDropLists()) {
-    std::string code = upperCode(list.field);
-    int item = static_cast<int>(list.codes.size()) + 1;
-    for (size_t i = 0; i < list.codes.size(); ++i)
-      if (list.codes[i] == code) item = static_cast<int>(i) + 1;
-    form.win().showChoice(form.ctl(list.control), item);
-  }
+  ShowStoredItems(form, kRegisterDropLists);
   form.Display();
 }
 

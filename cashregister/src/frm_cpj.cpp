@@ -5,6 +5,7 @@
 #include "cash_concept_references.h"
 
 #include <kopa2/cashregister.h>
+#include <kopa2/drop_list_position.h>
 #include <kopa2/policy_lookup.h>
 #include <kopa2/procedure_window.h>
 #include <kopa2/resizable_window.h>
@@ -19,27 +20,6 @@ using namespace kopa;
 namespace {
 
 constexpr const char* kPolicyTable = "CPJ";
-
-// Items of the drop lists for a stored code; a code outside the list shows the last item.
-int requirementItem(const std::string& code) {
-  if (code == "N") return 1;
-  if (code == "F") return 2;
-  if (code == "I") return 3;
-  return 4;
-}
-
-int valueTypeItem(const std::string& code) {
-  if (code == "F") return 1;
-  if (code == "D") return 2;
-  return 3;
-}
-
-int conceptTypeItem(const std::string& code) {
-  if (code == "N") return 1;
-  if (code == "I") return 2;
-  if (code == "P") return 3;
-  return 4;
-}
 
 // A financial concept of the user's company, typed or picked from the concept list.
 CodeLookup financialConcept(std::string entry, std::string button) {
@@ -172,12 +152,10 @@ private:
     for (const char* name : controls) shown ? win().unhide(ctl(name)) : win().hide(ctl(name));
   }
 
-  // The drop lists show the item of the stored code; the record keeps its code until the user
-  // chooses an item.
+  // The drop lists show the item of the stored code, the last for a code outside the list; the
+  // record keeps its code until the user chooses an item.
   void SyncCashConceptDropLists() {
-    win().showChoice(ctl("?CPJ:REQFPAGO"), requirementItem(upper(field("CPJ:REQFPAGO").clipped())));
-    win().showChoice(ctl("?CPJ:TPVALOR"), valueTypeItem(upper(field("CPJ:TPVALOR").clipped())));
-    win().showChoice(ctl("?CPJ:TPCONCEPTO"), conceptTypeItem(upper(field("CPJ:TPCONCEPTO").clipped())));
+    ShowStoredItems(*this, {{"?CPJ:REQFPAGO"}, {"?CPJ:TPVALOR"}, {"?CPJ:TPCONCEPTO"}});
     Display();
   }
 

@@ -3,6 +3,7 @@
 // type it may be tied to.
 #include <kopa2/cashregister.h>
 #include <kopa2/description_row.h>
+#include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {
@@ -10,13 +11,6 @@ namespace kopa2 {
 using namespace kopa;
 
 namespace {
-
-// The item a stored calculation code shows: "C" Calculado, "I" Indicado, anything else No Aplica.
-int calculationItem(const std::string& code) {
-  if (code == "C") return 1;
-  if (code == "I") return 2;
-  return 3;
-}
 
 class FrmJFP : public FormWindow {
 public:
@@ -75,7 +69,8 @@ public:
 protected:
   void openingSteps() override {
     field("GCSP:COMPANIA") = glo::CIAUSR().get();
-    win().showChoice(ctl("?JFP:INDCALCULO"), calculationItem(upper(field("JFP:INDCALCULO").clipped())));
+    // A code outside the list shows "No Aplica".
+    ShowStoredItems(*this, {{"?JFP:INDCALCULO"}});
     ApplyDiscountFlag();
     ApplyInvoiceTypeFlag();
     ShowInvoiceTypeDescription();

@@ -2,6 +2,7 @@
 // with a prefix, or by the payment form), where they are posted and their voucher type.
 #include <kopa2/cashregister.h>
 #include <kopa2/description_row.h>
+#include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 #include <kopa2/resizable_window.h>
 
@@ -10,6 +11,10 @@ namespace kopa2 {
 using namespace kopa;
 
 namespace {
+
+// A code that matches no item, or a blank one, shows the first item; codes compare as stored.
+const std::vector<DropListPosition> kDropLists = {{.control = "?JTFJ:TIPOCNS", .otherwise = 1, .anyCase = false},
+                                                  {.control = "?JTFJ:APLICA_A", .otherwise = 1, .anyCase = false}};
 
 class FrmJTFJ : public Resizable<FormWindow> {
 public:
@@ -44,7 +49,7 @@ public:
     // OK saves the codes of the items shown; a type numbered by the system then needs its
     // prefix, also when its numbering was only shown and never chosen.
     if (c && c == ctl("?OK") && !viewMode()) {
-      TakeShownCodes();
+      TakeShownCodes(*this, kDropLists);
       ApplyConsecutiveType();
     }
     int rc = FormWindow::TakeAccepted();
@@ -70,17 +75,7 @@ protected:
   }
 
 private:
-  // A code that matches no item, or a blank one, shows the first item.
-  void SyncInvoiceTypeDropLists() {
-    win().showChoice(ctl("?JTFJ:TIPOCNS"), field("JTFJ:TIPOCNS").clipped() == "F" ? 2 : 1);
-    win().showChoice(ctl("?JTFJ:APLICA_A"), field("JTFJ:APLICA_A").clipped() == "C" ? 2 : 1);
-  }
-
-  // The codes of the items the drop lists show, for fields the user left as they opened.
-  void TakeShownCodes() {
-    if (field("JTFJ:TIPOCNS").clipped() != "F") field("JTFJ:TIPOCNS") = "C";
-    if (field("JTFJ:APLICA_A").clipped() != "C") field("JTFJ:APLICA_A") = "J";
-  }
+  void SyncInvoiceTypeDropLists() { ShowStoredItems(*this, kDropLists); }
 
   // The prefix, shown and required, only for types numbered by the system.
   void ApplyConsecutiveType() {

@@ -1,6 +1,7 @@
 // Kopa2:FrmTDR: the form on one collection type: its class (fixed while the caller wants one
 // class), type, name, the document format of its orders and the prefix of its consecutives.
 #include <kopa2/cashregister.h>
+#include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 
 #include "collection_class.h"
@@ -49,18 +50,12 @@ public:
 
 protected:
   void openingSteps() override {
-    ShowStoredClass();
+    // A class outside the list chooses no item.
+    ShowStoredItems(*this, {{"?TDR:CLASE", DropListPosition::kNone}});
     // While the caller wants one class, a type keeps that class.
     win().disable(ctl("?TDR:CLASE"));
     if (WantedCollectionClass().empty()) win().enable(ctl("?TDR:CLASE"));
     field("GCSP:COMPANIA") = glo::CIAUSR().get();
-  }
-
-private:
-  void ShowStoredClass() {
-    std::string stored = upper(field("TDR:CLASE").clipped());
-    if (stored == "C") win().showChoice(ctl("?TDR:CLASE"), 1);
-    else if (stored == "P") win().showChoice(ctl("?TDR:CLASE"), 2);
   }
 };
 

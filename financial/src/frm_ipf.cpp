@@ -1,5 +1,6 @@
 // Kopa2:FrmIPF: the form on one financial concept: imputation type, nature, accounting policy,
 // withholding type with its table and rate, what it applies to and the references flag.
+#include <kopa2/drop_list_position.h>
 #include <kopa2/financial.h>
 #include <kopa2/procedure_window.h>
 
@@ -14,29 +15,6 @@ namespace {
 // Withholding types that carry a withholding table and a rate.
 bool carriesWithholdingTable(const std::string& type) {
   return type == "R" || type == "T" || type == "V" || type == "A" || type == "O";
-}
-
-// Position of the imputation-type item for a stored code; anything else shows "Interes".
-int imputationTypeItem(const std::string& code) {
-  if (code == "N") return 1;
-  if (code == "C") return 2;
-  return 3;
-}
-
-// Position of the withholding-type item for a stored code; a stored "D" shows "D - De Orden".
-int withholdingTypeItem(const std::string& code) {
-  static const std::string order = "NRTVIAODBC";  // positions 1 to 10
-  if (code.size() == 1) {
-    if (size_t p = order.find(code[0]); p != std::string::npos) return static_cast<int>(p) + 1;
-    if (size_t p = std::string("PEULF").find(code[0]); p != std::string::npos) return static_cast<int>(p) + 12;
-  }
-  return 1;
-}
-
-// Position of the applies-to item: "2" to "9" their own, anything else "1 - Ninguno".
-int appliesToItem(const std::string& code) {
-  if (code.size() == 1 && code[0] >= '2' && code[0] <= '9') return code[0] - '0';
-  return 1;
 }
 
 class FrmIPF : public FormWindow {
@@ -118,7 +96,8 @@ public:
 
 protected:
   void openingSteps() override {
-    win().showChoice(ctl("?IPF:TP_IMPT"), imputationTypeItem(upper(field("IPF:TP_IMPT").clipped())));
+    // A code outside the list shows "Interes".
+    ShowStoredItems(*this, {{"?IPF:TP_IMPT"}});
     field("CUPC:COMPANIA") = glo::CIAUSR().get();
     // The policy table of whoever opened this form comes back when it closes.
     policyTableAtOpening_ = glo::CUPCTABLA().get();
@@ -155,8 +134,9 @@ private:
   }
 
   void syncConceptDropLists() {
-    win().showChoice(ctl("?IPF:INDCPTORET"), withholdingTypeItem(upper(field("IPF:INDCPTORET").clipped())));
-    win().showChoice(ctl("?IPF:IND_APLICA"), appliesToItem(upper(field("IPF:IND_APLICA").clipped())));
+    // A code outside the list shows the first item; a stored "D" shows "D - De Orden", the first
+    // of the two items that store it.
+    ShowStoredItems(*this, {{"?IPF:INDCPTORET", 1}, {"?IPF:IND_APLICA", 1}});
     Reset();
   }
 

@@ -1,6 +1,7 @@
 // Kopa2:FrmPDRI: the form on one line of a distribution process: its item, how its share is
 // expressed, the value of the process's dimension it goes to, its account and third party.
 #include <kopa2/description_row.h>
+#include <kopa2/drop_list_position.h>
 #include <kopa2/financial.h>
 #include <kopa2/line_numbers.h>
 #include <kopa2/procedure_window.h>
@@ -18,13 +19,6 @@ using namespace kopa;
 namespace {
 
 constexpr int64_t kLastItem = 32767;  // PDRI:ITEM is a 16-bit number
-
-// Factor-type item for a stored code: "P" Porcentaje, "V" Valor, anything else "No".
-int factorTypeItem(const std::string& code) {
-  if (code == "P") return 1;
-  if (code == "V") return 2;
-  return 3;
-}
 
 // The dimensions whose values a line can pick, in the order their names are compared.
 bool knownLineDimension(const std::string& upperName) {
@@ -124,7 +118,8 @@ private:
   }
 
   void SelectFactorTypeEntry() {
-    win().showChoice(ctl("?PDRI:TP_FACTOR"), factorTypeItem(field("PDRI:TP_FACTOR").clipped()));
+    // "P" Porcentaje, "V" Valor, any other code "No"; codes compare as stored.
+    ShowStoredItems(*this, {{.control = "?PDRI:TP_FACTOR", .anyCase = false}});
     Display();
   }
 

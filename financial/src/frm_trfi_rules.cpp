@@ -1,5 +1,7 @@
 #include "frm_trfi_rules.h"
 
+#include <kopa2/drop_list_position.h>
+
 #include <kopa/data/record.h>
 
 namespace kopa2::trfi {
@@ -22,19 +24,11 @@ void enableBoth(ProcedureWindow& form, const char* entry, bool on) {
 
 }  // namespace
 
-void SyncImputationTypeList(ProcedureWindow& form) {
-  std::string code = upperCode("TRFI:TP_IMPT");
-  form.win().showChoice(form.ctl("?TRFI:TP_IMPT"), code == "N" ? 1 : code == "C" ? 2 : 3);
-}
+void SyncImputationTypeList(ProcedureWindow& form) { ShowStoredItems(form, {{"?TRFI:TP_IMPT"}}); }
 
-void SyncFactorTypeList(ProcedureWindow& form) {
-  std::string code = upperCode("TRFI:TP_FCT");
-  form.win().showChoice(form.ctl("?TRFI:TP_FCT"), code == "N" ? 1 : code == "P" ? 2 : 3);
-}
+void SyncFactorTypeList(ProcedureWindow& form) { ShowStoredItems(form, {{"?TRFI:TP_FCT"}}); }
 
-void syncCostGenerationList(ProcedureWindow& form) {
-  form.win().showChoice(form.ctl("?TRFI:TP_GENC"), upperCode("TRFI:TP_GENC") == "A" ? 1 : 2);
-}
+void syncCostGenerationList(ProcedureWindow& form) { ShowStoredItems(form, {{"?TRFI:TP_GENC"}}); }
 
 void ApplyLineRules(ProcedureWindow& form, ReferenceDimensions& references) {
   Window& w = form.win();

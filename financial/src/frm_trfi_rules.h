@@ -6,8 +6,8 @@
 
 namespace kopa2::trfi {
 
-// Drop lists that store a first letter show the item of the stored code: imputation type "N" 1,
-// "C" 2, else 3; factor type "N" 1, "P" 2, else 3; cost generation "A" 1, else 2.
+// The imputation-type, factor-type and cost-generation lists show the item of the stored code,
+// the last item for a code outside the list.
 void SyncImputationTypeList(ProcedureWindow& form);
 void SyncFactorTypeList(ProcedureWindow& form);
 void syncCostGenerationList(ProcedureWindow& form);
