@@ -1,6 +1,8 @@
 // Kopa2:FrmCPB: the form on one bank concept: nature, instrument, how its value is obtained,
 // the accounting policy of the bank-concept table, the payment form and, for advances, the
 // financial concept that records them.
+#include "policy_table_check.h"
+
 #include <kopa2/banks.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
@@ -69,7 +71,8 @@ public:
     if (!c || rc == StepStop || closing()) return rc;
     if (c == ctl("?CPB:TPVALOR")) ApplyValueType();
     else if (c == ctl("?CPB:IND_ANTICIPO")) ShowAdvanceConcept();
-    else if (c == ctl("?CPB:POLCONTABLE") || c == ctl("?CallLookup")) return CheckPolicyTable();
+    else if (c == ctl("?CPB:POLCONTABLE") || c == ctl("?CallLookup"))
+      return CheckPolicyTable(*this, {"?CPB:POLCONTABLE", kPolicyTable, "Politica de contabilizacion NO ES DE BANCOS"});
     return rc;
   }
 
@@ -125,19 +128,6 @@ private:
     // "Fijo", "Definido", any other code "Calculado".
     TakeShownCodes(*this, {{"?CPB:TPVALOR"}});
     Display();
-  }
-
-  // A policy of another table is refused: the field is cleared and required from then on.
-  int CheckPolicyTable() {
-    if (field("CPB:POLCONTABLE").blank()) return StepGoOn;
-    if (upper(field("CUPC:TABLA").clipped()) == kPolicyTable) return StepGoOn;
-    message("Politica de contabilizacion NO ES DE BANCOS", "SELECCIONE", MessageIcon::Information, ButtonOk, ButtonOk);
-    int policy = ctl("?CPB:POLCONTABLE");
-    win().setRequired(policy, true);
-    field("CPB:POLCONTABLE") = "";
-    Display();
-    win().select(policy);
-    return StepStop;
   }
 
   bool policyTableSet_ = false;

@@ -1,6 +1,7 @@
 // Kopa2:FrmFPF: the form on one financial payment or collection form, with the rules that adapt
 // it to its credit handling, bank movement, deposit, nature, bank relation and posting.
 #include "payment_form_rules.h"
+#include "policy_table_check.h"
 #include "template_lookup.h"
 
 #include <kopa2/banks.h>
@@ -117,23 +118,11 @@ private:
     return nullptr;
   }
 
-  // A form posted through a policy takes only a policy of the payment-form table. The policy is
-  // read again: after a cancelled list the policy buffer holds whatever the list left there.
+  // A form posted through a policy takes only a policy of the payment-form table.
   int CheckPolicyTable() {
     if (readNumber(field("FPF:INDIMPCT").clipped()) != 1) return StepGoOn;
-    if (field("FPF:POLCONTABLE").blank()) return StepGoOn;
-    field("CUPC:COMPANIA") = glo::CIAUSR().get();
-    field("CUPC:CODIGO") = field("FPF:POLCONTABLE");
-    bool found = Access("CUPC").TryFetch("CUPC:CUPCLLAVE") == 0;
-    if (found && upper(field("CUPC:TABLA").clipped()) == "FPF") return StepGoOn;
-    message("Politica de contabilizacion NO ES DE FORMAS DE PAGO", "SELECCIONE", MessageIcon::Information, ButtonOk,
-            ButtonOk);
-    int entry = ctl("?FPF:POLCONTABLE");
-    win().setRequired(entry, true);
-    field("FPF:POLCONTABLE").clear();
-    Display();
-    win().select(entry);
-    return StepStop;
+    return kopa2::CheckPolicyTable(
+        *this, {"?FPF:POLCONTABLE", "FPF", "Politica de contabilizacion NO ES DE FORMAS DE PAGO"});
   }
 
   Record PreviousFPF{Catalog::instance().table("FPF")};

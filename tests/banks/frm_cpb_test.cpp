@@ -315,6 +315,22 @@ TEST_F(FrmCPBPolicyTest, ThePolicyButtonPicksABankPolicyAndAPolicyOfAnotherTable
   EXPECT_EQ(stored()[2], "B1");
 }
 
+// The list leaves the row it last highlighted in the policy buffer: the policy is read again.
+TEST_F(FrmCPBPolicyTest, APolicyOfAnotherTableIsRefusedAfterAListLeftWithoutAPick) {
+  ui->answer(ButtonOk);
+  openStored({.policy = "F1"});
+  ui->press("?CallLookup");
+  ASSERT_EQ(top().procedure, "KopaC:SlcCUPC");
+  ui->row("?Browse:1", 1);
+  ui->press("?Close");
+  EXPECT_EQ(top().procedure, "Kopa2:FrmCPB");
+  ASSERT_EQ(ui->messages().size(), 1u);
+  EXPECT_EQ(ui->lastMessage(), "Politica de contabilizacion NO ES DE BANCOS");
+  EXPECT_EQ(control("?CPB:POLCONTABLE").text, "");
+  EXPECT_TRUE(control("?CPB:POLCONTABLE").required);
+  ui->press("?Cancel");
+}
+
 TEST_F(FrmCPBPolicyTest, AUserWithoutRightsGetsThePolicyListInViewModeAndNoPick) {
   grantOpenOnly("Kopa2:FrmCPB");
   waq55::grant("tester", "KopaC:SlcCUPC", false, false, false, false, true);
