@@ -119,18 +119,23 @@ int BrowseWindow::Init() {
   }
   rowButtons_ = std::make_unique<RowButtons>(win(), std::move(buttons));
   AddItem(rowButtons_.get());
-  Open();
-  openingSteps();
+  endInit();
+  if (!selectionList) applyListRights();
+  return StepGoOn;
+}
+
+void BrowseWindow::beforeControlRights() {
   for (auto& l : lists_) l->browse->listProperties[kListProperty7CFD] = 0;
-  win().alert(AltF12);
-  if (!selectionList) {
-    hideListButtonsByRights();
-    win().alert(5);
-  }
-  applyControlRights();
-  win().alert(AltF11);
+  if (selectionList) return;
+  hideListButtonsByRights();
+  win().alert(5);
+}
+
+void BrowseWindow::beforePosition() {
   for (auto& l : lists_) configureList(*l);
-  restorePosition();
+}
+
+void BrowseWindow::afterPosition() {
   for (size_t i = 0; i < lists_.size(); ++i) {
     List& l = *lists_[i];
     const ListSetup& s = l.setup;
@@ -138,9 +143,6 @@ int BrowseWindow::Init() {
     if (updates) l.browse->ASKPROCEDURE = s.askProcedure ? s.askProcedure : static_cast<int>(i + 1);
     if (s.toolbar) l.browse->AddToolbarTarget(WindowToolbar, ctl("?Help"));
   }
-  SetAlerts();
-  if (!selectionList) applyListRights();
-  return StepGoOn;
 }
 
 void BrowseWindow::Ask() {

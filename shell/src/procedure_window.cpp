@@ -62,6 +62,20 @@ int ProcedureWindow::beginInit(int firstField) {
   return checkProcedure() ? StepGoOn : StepAbort;
 }
 
+int ProcedureWindow::endInit() {
+  Open();
+  openingSteps();
+  win().alert(AltF12);
+  beforeControlRights();
+  applyControlRights();
+  win().alert(AltF11);
+  beforePosition();
+  restorePosition();
+  afterPosition();
+  SetAlerts();
+  return StepGoOn;
+}
+
 bool ProcedureWindow::checkProcedure() {
   waq::PROCESO().set(name_);
   rights = waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), name_);
@@ -206,14 +220,7 @@ int FormWindow::Init() {
     OKCONTROL = ctl("?OK");
     if (PrimeUpdate() != 0) return StepStop;
   }
-  Open();
-  openingSteps();
-  win().alert(AltF12);
-  applyControlRights();
-  win().alert(AltF11);
-  restorePosition();
-  SetAlerts();
-  return StepGoOn;
+  return endInit();
 }
 
 void FormWindow::Ask() {

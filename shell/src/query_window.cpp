@@ -13,14 +13,7 @@ int QueryWindow::Init() {
   if (int rc = beginInit(1); rc != StepGoOn) return rc;
   AddCloseControl(ctl("?Close"), CancelledResponse);
   openTables();
-  Open();
-  openingSteps();
-  win().alert(AltF12);
-  applyControlRights();
-  win().alert(AltF11);
-  restorePosition();
-  SetAlerts();
-  return StepGoOn;
+  return endInit();
 }
 
 }  // namespace kopa2

@@ -89,6 +89,13 @@ protected:
   void hideListButtonsByRights();   // after Alt+F12 is alerted
   void applyListRights();           // after SetAlerts
 
+  // The list steps of Init: each list's property 7CFD and the update buttons hidden by rights
+  // with key 5 alerted; the lists' sort orders, ranges, locators and columns; their update
+  // procedures and toolbar registration.
+  void beforeControlRights() override;
+  void beforePosition() override;
+  void afterPosition() override;
+
 private:
   struct List {
     ListSetup setup;

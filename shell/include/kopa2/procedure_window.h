@@ -72,6 +72,13 @@ protected:
   // the base Init, FIRSTFIELD and ERRORS set, the global request and response cleared and the
   // procedure check. Not StepGoOn: Init ends with that result.
   int beginInit(int firstField);
+  // The last steps of every Init: the window opened, the procedure's opening steps, Alt+F12
+  // alerted, the per-control rights pass, Alt+F11 alerted, the position restored and the alerts
+  // set; list windows add their list steps at the three points between. Returns StepGoOn.
+  int endInit();
+  virtual void beforeControlRights() {}
+  virtual void beforePosition() {}
+  virtual void afterPosition() {}
   bool checkProcedure();      // Init step 6; false: refused
   void openTables();
   void closeTables();
