@@ -1,5 +1,7 @@
 // Kopa2:FrmIPF: the form on one financial concept: imputation type, nature, accounting policy,
 // withholding type with its table and rate, what it applies to and the references flag.
+#include "nature_sign.h"
+
 #include <kopa2/drop_list_position.h>
 #include <kopa2/financial.h>
 #include <kopa2/procedure_window.h>
@@ -140,7 +142,7 @@ private:
     Reset();
   }
 
-  void showNatureSign() { locals["LOC:RESTA_SUMA"] = field("IPF:NTZ") == "DB" ? "SUMA" : "RESTA"; }
+  void showNatureSign() { locals["LOC:RESTA_SUMA"] = NatureSign(field("IPF:NTZ")); }
 
   std::optional<std::string> policyTableAtOpening_;
 };

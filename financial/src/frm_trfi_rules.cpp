@@ -1,4 +1,5 @@
 #include "frm_trfi_rules.h"
+#include "nature_sign.h"
 
 #include <kopa2/drop_list_position.h>
 
@@ -79,7 +80,7 @@ void ApplyConceptDefaults(ProcedureWindow& form) {
 }
 
 void showNatureSign(ProcedureWindow& form, const Value& nature) {
-  form.locals["LOC:SUMA_RESTA"] = nature == "DB" ? "SUMA" : "RESTA";
+  form.locals["LOC:SUMA_RESTA"] = NatureSign(nature);
 }
 
 }  // namespace kopa2::trfi
