@@ -1,6 +1,7 @@
 // Kopa2:BrwCPJ: the cash concepts by code or by description, with the reference dimensions of
 // the highlighted concept below them. With the select request it is the cash-concept lookup of
 // the register form.
+#include <kopa2/browse_list.h>
 #include <kopa2/cashregister.h>
 #include <kopa2/concept_references_browse.h>
 #include <kopa2/described_list.h>
@@ -30,14 +31,7 @@ public:
              .sortTabs = "?CurrentTab",
              .orders = {{"CPJ:CPJLLAVE1", {}, {LocatorKind::Entry, "?CPJ:DESCRIPCION", "CPJ:DESCRIPCION"}},
                         {"CPJ:CPJLLAVE", {}, {LocatorKind::Entry, "?CPJ:CPTCDJ", "CPJ:CPTCDJ"}}}});
-    addList({.list = "?List",
-             .table = "CPJR",
-             .insert = "?Insert",
-             .change = "?Change",
-             .remove = "?Delete",
-             .orders = {{"CPJR:CPJRLLAVE",
-                         {{.field = "CPJR:CPTCDJ", .parent = "CPJ"}},
-                         {LocatorKind::Step, "", "CPJR:INDICE"}}}},
+    addList(LowerList("CPJR", "CPJR:CPJRLLAVE", "CPJR:CPTCDJ", "CPJ", "CPJR:INDICE"),
             std::make_unique<DescribedList>(Description{"TRC", "TRC:TRCLLAVE", {{"TRC:INDICE", "CPJR:INDICE"}}}));
   }
 

@@ -57,16 +57,9 @@ public:
     // The second tab lists by description; the first and the lines' tab by code.
     addList(BrowseList("PDR", {{"PDR:PDRLLAVE1", {}, {LocatorKind::Entry, "?PDR:DESCRIPCION", "PDR:DESCRIPCION"}},
                                {"PDR:PDRLLAVE", {}, {LocatorKind::Entry, "?PDR:PROCESO", "PDR:PROCESO"}}}));
-    addList({.list = "?List",
-             .table = "PDRI",
-             .insert = "?Insert",
-             .change = "?Change",
-             .remove = "?Delete",
-             .orders = {{"PDRI:PDRILLAVE",
-                         {{.field = "PDRI:PROCESO", .parent = "PDR"}},
-                         {LocatorKind::Step, "", "PDRI:ITEM"}}},
-             .toolbar = true},
-            std::make_unique<DistributionLines>(locals));
+    ListSetup lines = LowerList("PDRI", "PDRI:PDRILLAVE", "PDRI:PROCESO", "PDR", "PDRI:ITEM");
+    lines.toolbar = true;
+    addList(std::move(lines), std::make_unique<DistributionLines>(locals));
   }
 };
 

@@ -1,9 +1,9 @@
 // Kopa2:BrwTRF: the company's financial transactions with the template lines of the highlighted
 // transaction below them.
-#include <kopa2/browse_window.h>
+#include <kopa2/browse_list.h>
+#include <kopa2/described_list.h>
 #include <kopa2/financial.h>
 
-#include <kopa/cl/file_manager.h>
 #include <kopa/procedures.h>
 
 namespace kopa2 {
@@ -11,19 +11,6 @@ namespace kopa2 {
 using namespace kopa;
 
 namespace {
-
-// The template lines show their concept's description, read by the user's company.
-class TemplateLines : public BrowseClass {
-public:
-  void SetQueueRecord() override {
-    Record& ipf = kopa::buffer("IPF");
-    ipf.clear();
-    kopa::field("IPF:COMPANIA") = glo::CIAUSR().get();
-    kopa::field("IPF:IMPUTACION") = kopa::field("TRFI:IMPUTACION");
-    if (Access("IPF").TryFetch("IPF:IPFLLAVE") != 0) ipf.clear();
-    BrowseClass::SetQueueRecord();
-  }
-};
 
 class BrwTRF : public BrowseWindow {
 public:
@@ -36,25 +23,11 @@ public:
     procedures = {{1, "KOPA2:FRMTRF"}, {2, "KOPA2:FRMTRFI"}};
 
     ListRange company{"TRF:COMPANIA", "LOC:COMPANIA"};
-    addList({.list = "?Browse:1",
-             .table = "TRF",
-             .select = "?Select:2",
-             .hideSelect = true,
-             .insert = "?Insert:3",
-             .change = "?Change:3",
-             .remove = "?Delete:3",
-             .sortTabs = "?CurrentTab",
-             .orders = {{"TRF:TRFLLAVE1", {company}, {LocatorKind::Entry, "?TRF:DESCRIPCION", "TRF:DESCRIPCION"}},
-                        {"TRF:TRFLLAVE", {company}, {LocatorKind::Entry, "?TRF:TRANSACCION", "TRF:TRANSACCION"}}}});
-    addList({.list = "?List",
-             .table = "TRFI",
-             .insert = "?Insert",
-             .change = "?Change",
-             .remove = "?Delete",
-             .orders = {{"TRFI:TRFILLAVE",
-                         {{.field = "TRFI:TRANSACCION", .parent = "TRF"}},
-                         {LocatorKind::Step, "", "TRFI:IMPUTACION"}}}},
-            std::make_unique<TemplateLines>());
+    addList(BrowseList("TRF", {{"TRF:TRFLLAVE1", {company}, {LocatorKind::Entry, "?TRF:DESCRIPCION", "TRF:DESCRIPCION"}},
+                               {"TRF:TRFLLAVE", {company}, {LocatorKind::Entry, "?TRF:TRANSACCION", "TRF:TRANSACCION"}}}));
+    // The template lines show their concept's description, read by the user's company.
+    addList(LowerList("TRFI", "TRFI:TRFILLAVE", "TRFI:TRANSACCION", "TRF", "TRFI:IMPUTACION"),
+            std::make_unique<DescribedList>(Description{"IPF", "IPF:IPFLLAVE", {{"IPF:IMPUTACION", "TRFI:IMPUTACION"}}}));
     // "Distribución" follows the highlighted template line, also when the transaction changes.
     rowButtons = {{"?Button10", "?List", [] { return kopa::field("TRFI:IND_DISTRIBUIR").integer() == 1; }}};
   }

@@ -16,4 +16,16 @@ ListSetup BrowseList(std::string table, std::vector<ListOrder> orders) {
   return s;
 }
 
+ListSetup LowerList(std::string table, std::string key, std::string link, std::string parent, std::string stepField) {
+  ListSetup s;
+  s.list = "?List";
+  s.table = std::move(table);
+  s.insert = "?Insert";
+  s.change = "?Change";
+  s.remove = "?Delete";
+  s.orders = {{std::move(key), {{.field = std::move(link), .parent = std::move(parent)}},
+               {LocatorKind::Step, "", std::move(stepField)}}};
+  return s;
+}
+
 }  // namespace kopa2

@@ -2,6 +2,7 @@
 // hours, and below them the cashiers put on the highlighted shift, with their names.
 #include "register_shift_list.h"
 
+#include <kopa2/browse_list.h>
 #include <kopa2/shifts.h>
 
 namespace kopa2 {
@@ -18,12 +19,7 @@ public:
                       "?Close",    "?Help",     "?Insert",   "?Change",    "?Delete"};
     procedures = {{1, "KOPA2:FRMTCJ"}, {2, "KOPA2:FRMUTJ"}};
     addList(RegisterShiftList(), RegisterShiftRows());
-    addList({.list = "?List",
-             .table = "UTJ",
-             .insert = "?Insert",
-             .change = "?Change",
-             .remove = "?Delete",
-             .orders = {{"UTJ:UTJLLAVE", {{.field = "UTJ:CAJA", .parent = "TCJ"}}, {LocatorKind::Step, "", "UTJ:USUARIO"}}}},
+    addList(LowerList("UTJ", "UTJ:UTJLLAVE", "UTJ:CAJA", "TCJ", "UTJ:USUARIO"),
             std::make_unique<DescribedList>(Description{"USJ", "USJ:USJLLAVE", {{"USJ:USUARIO", "UTJ:USUARIO"}}}));
   }
 };

@@ -19,12 +19,7 @@ public:
                       "?Close",    "?Help",     "?Insert",   "?Change",   "?Delete"};
     procedures = {{1, "KOPA2:FRMTUJ"}, {2, "KOPA2:FRMTCJTUJ"}};
     addList(BrowseList("TUJ", {{"TUJ:TUJLLAVE", {}, {LocatorKind::Entry, "?TUJ:TURNO", "TUJ:TURNO"}}}));
-    addList({.list = "?List",
-             .table = "TCJ",
-             .insert = "?Insert",
-             .change = "?Change",
-             .remove = "?Delete",
-             .orders = {{"TCJ:TCJLLAVE", {{.field = "TCJ:TURNO", .parent = "TUJ"}}, {LocatorKind::Step, "", "TCJ:CAJA"}}}},
+    addList(LowerList("TCJ", "TCJ:TCJLLAVE", "TCJ:TURNO", "TUJ", "TCJ:CAJA"),
             std::make_unique<DescribedList>(Description{"CDJ", "CDJ:CDJLLAVE", {{"CDJ:CAJA", "TCJ:CAJA"}}}));
   }
 };

@@ -1,7 +1,7 @@
 // Kopa2:BrwUSJUTJ: the cashiers, after the security module's new users were taken over, by code
 // or by name, with the register shifts the highlighted cashier works and each shift's name and
 // hours.
-#include <kopa2/browse_window.h>
+#include <kopa2/browse_list.h>
 #include <kopa2/cashier_sync.h>
 #include <kopa2/described_list.h>
 #include <kopa2/shifts.h>
@@ -29,12 +29,7 @@ public:
              .sortTabs = "?CurrentTab",
              .orders = {{"USJ:USJLLAVE2", {}, {LocatorKind::Entry, "?USJ:NOMBRE", "USJ:NOMBRE"}},
                         {"USJ:USJLLAVE", {}, {LocatorKind::Entry, "?USJ:USUARIO", "USJ:USUARIO"}}}});
-    addList({.list = "?List",
-             .table = "UTJ",
-             .insert = "?Insert",
-             .change = "?Change",
-             .remove = "?Delete",
-             .orders = {{"UTJ:UTJLLAVE", {{.field = "UTJ:USUARIO", .parent = "USJ"}}, {LocatorKind::Step, "", "UTJ:USUARIO"}}}},
+    addList(LowerList("UTJ", "UTJ:UTJLLAVE", "UTJ:USUARIO", "USJ", "UTJ:USUARIO"),
             std::make_unique<DescribedList>(Description{"TUJ", "TUJ:TUJLLAVE", {{"TUJ:TURNO", "UTJ:TURNO"}}}));
   }
 
