@@ -58,14 +58,11 @@ private:
   std::optional<int64_t> NextAttachmentNumber() {
     std::string statement = "SELECT * FROM FCTA WHERE FCTA.CNSFCT = " + zulq::FNSQLFMT(field("FCT:CNS").str()) +
                             " ORDER BY FCTA.CNS";
-    std::optional<int64_t> highest = HighestNumber("FCTA", statement, "FCTA:CNS");
-    if (!highest) return std::nullopt;
-    std::optional<int64_t> next = NumberAfter(*highest, record()["FCTA:CNS"].traits());
-    if (!next)
-      message("La factura " + field("FCT:N_FACTURA").clipped() + " ya tiene el anexo " + std::to_string(*highest) +
-                  ", el último posible: no admite más anexos.",
-              win().title, MessageIcon::Exclamation);
-    return next;
+    auto full = [](int64_t highest) {
+      return "La factura " + field("FCT:N_FACTURA").clipped() + " ya tiene el anexo " + std::to_string(highest) +
+             ", el último posible: no admite más anexos.";
+    };
+    return NextNumber("FCTA", statement, "FCTA:CNS", full, win().title);
   }
 };
 

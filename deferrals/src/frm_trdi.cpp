@@ -7,7 +7,6 @@
 #include <kopa2/keyed_reference_source.h>
 #include <kopa2/procedure_window.h>
 #include <kopa2/reference_dimensions.h>
-#include <kopa2/template_line_numbers.h>
 #include <kopa2/template_line_priming.h>
 
 #include <kopa/cl/file_manager.h>
@@ -88,17 +87,13 @@ public:
   }
 
   int PrimeFields() override {
-    // A line numbered from part of the rows could take another line's numbers: no line then.
-    std::optional<TemplateLineNumbers> next = PrimeTemplateLine("TRDI", field("TRD:TRANSACCION").clipped());
-    if (!next) return StepStop;
-    numbers_ = *next;
+    if (!newLine_.prime(field("TRD:TRANSACCION").clipped())) return StepStop;
     Display();
     return FormWindow::PrimeFields();
   }
 
-  // Two users may insert lines of one transaction at once: the second is numbered again.
   int InsertRecord() override {
-    int rc = insertNumberedLine(Access("TRDI"), numbers_);
+    int rc = newLine_.insert();
     Display();
     return rc;
   }
@@ -166,7 +161,7 @@ private:
   }
 
   ReferenceDimensions references_{*this, lineReferences()};
-  TemplateLineNumbers numbers_;
+  NewTemplateLine newLine_{"TRDI"};
 };
 
 }  // namespace

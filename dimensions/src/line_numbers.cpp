@@ -37,6 +37,16 @@ std::optional<int64_t> NumberAfter(int64_t highest, const FieldTraits& traits) {
   return highest + 1;
 }
 
+std::optional<int64_t> NextNumber(std::string_view table, const std::string& statement, std::string_view fieldName,
+                                  const std::function<std::string(int64_t highest)>& full, const std::string& title,
+                                  StatementFailure onRefused) {
+  std::optional<int64_t> highest = HighestNumber(table, statement, fieldName, onRefused);
+  if (!highest) return std::nullopt;
+  std::optional<int64_t> next = NumberAfter(*highest, Access(table).buffer()[fieldName].traits());
+  if (!next) message(full(*highest), title, MessageIcon::Exclamation);
+  return next;
+}
+
 int InsertRenumbering(FileManager& file, const std::function<bool()>& renumber) {
   thread_local std::minstd_rand random(std::random_device{}());
   for (int attempt = 1;; ++attempt) {

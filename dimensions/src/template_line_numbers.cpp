@@ -15,17 +15,13 @@ std::optional<TemplateLineNumbers> NextTemplateLineNumbers(const std::string& ta
   const std::string t = Access(table).table().code;
   const std::string lines = "SELECT * FROM " + t + "  WHERE " + t + ".COMPANIA = " + FNSQLFMT(clip(company)) + " AND " +
                             t + ".TRANSACCION = " + FNSQLFMT(clip(transaction));
-  auto next = [&](const std::string& column) -> std::optional<int64_t> {
-    const std::string fieldName = t + ":" + column;
-    std::optional<int64_t> highest =
-        HighestNumber(t, lines + " ORDER BY " + t + "." + column + " ", fieldName, StatementFailure::StopWithCode);
-    if (!highest) return std::nullopt;
-    std::optional<int64_t> after = NumberAfter(*highest, buffer(t)[fieldName].traits());
-    if (!after)
-      message("La transacción " + clip(transaction) + " ya tiene el número " + std::to_string(*highest) +
-                  ", el último posible: no admite más líneas.",
-              "KOPA2", MessageIcon::Exclamation);
-    return after;
+  auto full = [&](int64_t highest) {
+    return "La transacción " + clip(transaction) + " ya tiene el número " + std::to_string(highest) +
+           ", el último posible: no admite más líneas.";
+  };
+  auto next = [&](const std::string& column) {
+    return NextNumber(t, lines + " ORDER BY " + t + "." + column + " ", t + ":" + column, full, "KOPA2",
+                      StatementFailure::StopWithCode);
   };
   std::optional<int64_t> priority = next("PRIORIDAD");
   if (!priority) return std::nullopt;

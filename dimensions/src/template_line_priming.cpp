@@ -1,5 +1,6 @@
 #include <kopa2/template_line_priming.h>
 
+#include <kopa/cl/file_manager.h>
 #include <kopa/data/globals.h>
 #include <kopa/data/record.h>
 
@@ -21,5 +22,14 @@ std::optional<TemplateLineNumbers> PrimeTemplateLine(const std::string& table, c
   line[table + ":IND_GEN"] = 1;
   return next;
 }
+
+bool NewTemplateLine::prime(const std::string& transaction) {
+  std::optional<TemplateLineNumbers> next = PrimeTemplateLine(table_, transaction);
+  if (!next) return false;
+  given_ = *next;
+  return true;
+}
+
+int NewTemplateLine::insert() { return insertNumberedLine(Access(table_), given_); }
 
 }  // namespace kopa2

@@ -96,14 +96,11 @@ private:
   // read or the last item is taken.
   std::optional<int64_t> NextItemOf(const Value& process) {
     std::string statement = "SELECT * FROM PDRI WHERE PDRI.PROCESO = " + zulq::FNSQLFMT(process.str());
-    std::optional<int64_t> highest = HighestNumber("PDRI", statement, "PDRI:ITEM");
-    if (!highest) return std::nullopt;
-    std::optional<int64_t> next = NumberAfter(*highest, record()["PDRI:ITEM"].traits());
-    if (!next)
-      message("El proceso " + process.clipped() + " ya tiene el item " + std::to_string(*highest) +
-                  ", el último posible: no admite más líneas.",
-              win().title, MessageIcon::Exclamation);
-    return next;
+    auto full = [&](int64_t highest) {
+      return "El proceso " + process.clipped() + " ya tiene el item " + std::to_string(highest) +
+             ", el último posible: no admite más líneas.";
+    };
+    return NextNumber("PDRI", statement, "PDRI:ITEM", full, win().title);
   }
 
   bool PrimeNextDistributionItem() {

@@ -94,17 +94,13 @@ public:
   }
 
   int PrimeFields() override {
-    // A line numbered from part of the rows could take another line's numbers: no line then.
-    std::optional<TemplateLineNumbers> next = PrimeTemplateLine("TRFI", field("TRF:TRANSACCION").clipped());
-    if (!next) return StepStop;
-    numbers_ = *next;
+    if (!newLine_.prime(field("TRF:TRANSACCION").clipped())) return StepStop;
     field("TRFI:TP_FCT") = "N";
     return FormWindow::PrimeFields();
   }
 
-  // Two users may insert lines of one transaction at once: the second is numbered again.
   int InsertRecord() override {
-    int rc = insertNumberedLine(Access("TRFI"), numbers_);
+    int rc = newLine_.insert();
     Display();
     return rc;
   }
@@ -160,7 +156,7 @@ private:
   }
 
   ReferenceDimensions references_{*this, lineReferences()};
-  TemplateLineNumbers numbers_;
+  NewTemplateLine newLine_{"TRFI"};
 };
 
 }  // namespace

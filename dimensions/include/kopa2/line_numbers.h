@@ -25,6 +25,13 @@ std::optional<int64_t> HighestNumber(std::string_view table, const std::string& 
 // The number after `highest` in a field of `traits`; nullopt when the field cannot hold it.
 std::optional<int64_t> NumberAfter(int64_t highest, const kopa::FieldTraits& traits);
 
+// The number after the highest `field` among the rows `statement` reads (HighestNumber, then
+// NumberAfter). nullopt when the rows could not be read (HighestNumber has said why) or the field
+// holds no number after the highest: then `full(highest)` is shown under `title`.
+std::optional<int64_t> NextNumber(std::string_view table, const std::string& statement, std::string_view field,
+                                  const std::function<std::string(int64_t highest)>& full, const std::string& title,
+                                  StatementFailure onRefused = StatementFailure::Stop);
+
 // Inserts the buffer of `file`. When its key is taken (another user stored a line with the same
 // number since this one was numbered), `renumber` numbers the buffer again from the rows stored
 // now and the insert is tried again, after a short random pause, until it is written: other
