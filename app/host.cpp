@@ -60,13 +60,6 @@ std::string readPassword(const std::string& prompt) {
   return password;
 }
 
-std::string signOn(const std::string& user, const std::string& password, const std::string& company) {
-  waq55::SignOnResult result = waq55::signOnChecked(user, password);
-  if (!result) return result.refusal;
-  glo::CIAUSR().set(company);
-  return "";
-}
-
 int withSettingsSaved(int status, std::ostream& err) {
   std::string failure = ModuleSettings().writeFailure();
   if (failure.empty()) return status;

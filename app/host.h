@@ -15,10 +15,6 @@ std::optional<int> requestNumber(const std::string& text);
 // The password: KOPA2_PASSWORD, else asked on the terminal without echo.
 std::string readPassword(const std::string& prompt);
 
-// Checks the user against the security module and sets the company. Returns the refusal, in
-// Spanish for the person signing on; empty when signed on.
-std::string signOn(const std::string& user, const std::string& password, const std::string& company);
-
 // Creates the schema, company and a user holding every right; `demo` adds sample rows.
 void initialise(const std::string& user, const std::string& password, const std::string& company, bool demo);
 void addDemoRows(const std::string& company);

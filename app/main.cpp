@@ -7,6 +7,7 @@
 #include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
+#include <kopa/waq55.h>
 #include <kopa2/module.h>
 
 #include <fstream>
@@ -154,7 +155,6 @@ int main(int argc, char** argv) {
     kopa::desktop::DesktopOptions d;
     d.user = o.user;
     d.company = o.company;
-    d.signOn = signOn;
     d.start = [] { KOPA2_INIT(nullptr, nullptr); };
     int settingsStatus = ExitOk;
     d.stop = [&settingsStatus] {
@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return ExitError;
   }
-  if (std::string refusal = signOn(o.user, readPassword("Contraseña: "), o.company); !refusal.empty()) {
+  if (std::string refusal = waq55::signOnToCompany(o.user, readPassword("Contraseña: "), o.company);
+      !refusal.empty()) {
     std::cerr << refusal << '\n';
     return ExitError;
   }

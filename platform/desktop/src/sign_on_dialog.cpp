@@ -1,6 +1,5 @@
 #include <kopa/desktop/sign_on_dialog.h>
 
-#include <kopa/data/globals.h>
 #include <kopa/waq55.h>
 
 #include <QDialogButtonBox>
@@ -11,15 +10,6 @@
 #include <QVBoxLayout>
 
 namespace kopa::desktop {
-
-namespace {
-std::string defaultSignOn(const std::string& user, const std::string& password, const std::string& company) {
-  waq55::SignOnResult result = waq55::signOnChecked(user, password);
-  if (!result) return result.refusal;
-  glo::CIAUSR().set(company);
-  return "";
-}
-}  // namespace
 
 SignOnDialog::SignOnDialog(const DesktopOptions& options, QWidget* parent) : QDialog(parent), options_(options) {
   setWindowTitle(QString::fromUtf8("KOPA2 - Ingreso"));
@@ -60,8 +50,7 @@ bool SignOnDialog::trySignOn() {
     return false;
   }
   std::string password = password_->text().toStdString();
-  std::string refusal =
-      options_.signOn ? options_.signOn(user(), password, company()) : defaultSignOn(user(), password, company());
+  std::string refusal = waq55::signOnToCompany(user(), password, company());
   if (!refusal.empty()) {
     problem_->setText(QString::fromStdString(refusal));
     password_->clear();

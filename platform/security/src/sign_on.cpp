@@ -142,4 +142,11 @@ SignOnResult signOnChecked(const std::string& user, const std::string& password)
 
 bool signOn(const std::string& user, const std::string& password) { return signOnChecked(user, password).accepted; }
 
+std::string signOnToCompany(const std::string& user, const std::string& password, const std::string& company) {
+  SignOnResult result = signOnChecked(user, password);
+  if (!result) return result.refusal;
+  glo::CIAUSR().set(company);
+  return "";
+}
+
 }  // namespace kopa::waq55

@@ -79,6 +79,9 @@ struct SignOnResult {
 };
 SignOnResult signOnChecked(const std::string& user, const std::string& password);
 bool signOn(const std::string& user, const std::string& password);  // signOnChecked's answer
+// Sign-on to a company, as the host and the desktop sign a user on: signOnChecked and, once
+// accepted, GLO:CIAUSR := `company`. Returns the refusal, empty when signed on.
+std::string signOnToCompany(const std::string& user, const std::string& password, const std::string& company);
 // What sign-on takes from outside, for tests: the clock (seconds since 1970) and a look at each
 // credential a password is checked against. An empty member keeps the real one.
 struct SignOnEnvironment {

@@ -8,9 +8,6 @@ namespace kopa::desktop {
 
 struct DesktopOptions {
   std::string user, company;  // shown in the sign-on dialog to begin with
-  // Checks the user's password and sets the company; returns the refusal to show, empty when
-  // signed on. Default: the security module's sign-on and GLO:CIAUSR.
-  std::function<std::string(const std::string& user, const std::string& password, const std::string& company)> signOn;
   std::function<void()> start;  // once signed on (the module's start-up)
   std::function<void()> stop;   // once the last window has closed (the module's shut-down)
 };
