@@ -25,7 +25,7 @@ public:
   virtual void answer(unsigned button) = 0;
   virtual kopa::Window* top() = 0;
   virtual std::vector<kopa::ShownMessage> messages() = 0;
-  virtual bool screenshot(const std::string& file) { return false; }
+  virtual bool screenshot(const std::string& /*file*/) { return false; }
 };
 
 // A display's own driver (the scripted display, the desktop's) behind the runner's interface.

@@ -83,7 +83,7 @@ std::string ScriptRunner::describe(Window& w) {
   return s.str();
 }
 
-std::string ScriptRunner::describeRows(Window& w, Control& list) {
+std::string ScriptRunner::describeRows(Control& list) {
   std::ostringstream s;
   if (!list.list) return s.str();
   for (size_t r = 0; r < list.list->rowCount(); ++r) {
@@ -192,7 +192,7 @@ int ScriptRunner::runLine(const ScriptLine& line) {
     if (w.size() > 1) {
       Control* c = win.find(w[1]);
       if (!c || c->kind() != ControlKind::List) throw ScriptError("la ventana no tiene la lista " + w[1]);
-      out_ << describeRows(win, *c);
+      out_ << describeRows(*c);
     } else {
       out_ << describe(win);
     }

@@ -23,7 +23,7 @@ public:
 
   // Output of `show`: title, then one line per control in window order.
   static std::string describe(kopa::Window& w);
-  static std::string describeRows(kopa::Window& w, kopa::Control& list);
+  static std::string describeRows(kopa::Control& list);
 
 private:
   int runLine(const ScriptLine& line);

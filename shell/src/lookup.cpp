@@ -59,7 +59,7 @@ Value& target(ProcedureWindow& w, const std::string& name) {
 
 // A picked key longer than the form's field would be stored cut and then name another row or
 // none: the pick is refused with a message and the field keeps what it held.
-bool fitsTheForm(ProcedureWindow& w, const CodeLookup& l, const Value& into, const std::string& source) {
+bool fitsTheForm(ProcedureWindow& w, const Value& into, const std::string& source) {
   const std::string chosen = field(source).clipped();
   if (!into.traits().isText() || textLength(chosen) <= static_cast<size_t>(into.traits().capacity())) return true;
   message("El código " + chosen + " tiene más de " + std::to_string(into.traits().capacity()) +
@@ -80,12 +80,12 @@ bool isKeyOf(const CodeLookup& l, const std::string& source) {
 bool copyBack(ProcedureWindow& w, const CodeLookup& l) {
   if (l.copyBack.empty()) {
     Value& into = formField(w, l);
-    if (!fitsTheForm(w, l, into, l.code)) return false;
+    if (!fitsTheForm(w, into, l.code)) return false;
     into = field(l.code);
     return true;
   }
   for (const auto& [to, source] : l.copyBack)
-    if (isKeyOf(l, source) && !fitsTheForm(w, l, target(w, to), source)) return false;
+    if (isKeyOf(l, source) && !fitsTheForm(w, target(w, to), source)) return false;
   for (const auto& [to, source] : l.copyBack) target(w, to) = field(source);
   return true;
 }

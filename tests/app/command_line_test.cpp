@@ -91,7 +91,9 @@ TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
   ASSERT_EQ(e.status, 0) << e.err;
   EXPECT_EQ(e.out, "Base de datos lista: " + withoutSecrets(setting) + "\n");
   EXPECT_EQ(e.out.find("password"), std::string::npos) << e.out;
-  if (!password.empty()) EXPECT_EQ(e.out.find(password), std::string::npos);
+  if (!password.empty()) {
+    EXPECT_EQ(e.out.find(password), std::string::npos);
+  }
 }
 
 TEST_F(CommandLineTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramEndsWithAnError) {

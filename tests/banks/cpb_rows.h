@@ -20,12 +20,12 @@ struct BankConceptRow {
   std::string nature = "DB";
   std::string valueType = "D";
   double value = 0;
-  std::string policy;
+  std::string policy{};
   std::string instrument = "C";
   std::string references = "0";
-  std::string paymentForm;
+  std::string paymentForm{};
   std::string advance = "0";
-  std::string advanceConcept;
+  std::string advanceConcept{};
 };
 
 inline void addBankConcept(const BankConceptRow& c) {

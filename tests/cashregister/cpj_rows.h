@@ -19,18 +19,18 @@ struct CashConceptRow {
   std::string code = "VTA";
   std::string description = "Ventas";
   std::string requirement = "N";
-  std::string paymentForm;
+  std::string paymentForm{};
   std::string nature = "DB";
   std::string valueType = "D";
   double value = 0;
-  std::string policy;
+  std::string policy{};
   std::string conceptType = "N";
-  std::string tax;
+  std::string tax{};
   std::string references = "0";
   std::string defaults = "0";
   std::string advance = "0";
-  std::string advanceConcept;
-  std::string receivable;
+  std::string advanceConcept{};
+  std::string receivable{};
   // Default values: Ccosto, Proyecto, Ubicacion, Area, Depto, Sucursal, Seccion, Grupo, SubGrupo.
   std::vector<std::string> dimensionValues = std::vector<std::string>(9);
 };

@@ -26,9 +26,9 @@ struct RegisterPaymentForm {
   std::string form = "EF";
   std::string discount = "0";
   std::string calculation = "N";
-  std::string prefix;
+  std::string prefix{};
   std::string tied = "0";
-  std::string invoiceType;
+  std::string invoiceType{};
 };
 
 class JFPTest : public kopa2::testing::ProcedureTest {

@@ -30,7 +30,7 @@ struct RegisterRow {
   std::string collections = "0";
   std::string collector = "";
   double maximum = 0, minimum = 0, refunds = 0, fixedFund = 0;
-  std::vector<std::pair<std::string, std::string>> more;  // further fields ({"CDJ:CCOSTO", "C10"})
+  std::vector<std::pair<std::string, std::string>> more{};  // further fields ({"CDJ:CCOSTO", "C10"})
 };
 
 inline void addRegister(const RegisterRow& r) {

@@ -35,7 +35,7 @@ protected:
   struct Reference {
     std::string consecutive = "M1";
     std::string company = "01";
-    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::pair<std::string, std::string>> values{};
   };
   // Returns the record's number (MVTR:NUMERO).
   int addReference(const Reference& r) {

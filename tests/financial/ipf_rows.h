@@ -21,8 +21,8 @@ struct ConceptRow {
   std::string description = "Concepto";
   std::string type = "N";
   std::string nature = "DB";
-  std::string policy;
-  std::string withholdingTable;
+  std::string policy{};
+  std::string withholdingTable{};
   double rate = 0;
   std::string withholding = "R";
   std::string references = "0";

@@ -22,9 +22,9 @@ struct LineRow {
   int item = 1;
   std::string factor = "P";
   double value = 0;
-  std::string data;
-  std::string account;
-  std::string thirdParty;
+  std::string data{};
+  std::string account{};
+  std::string thirdParty{};
 };
 
 inline void addLine(const LineRow& l) {

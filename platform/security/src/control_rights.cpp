@@ -8,7 +8,8 @@
 
 namespace kopa::waq55 {
 
-std::string LEERSPR(const std::string& application, const std::string& procedure) {
+// The rights of one application are kept: the application names none of them.
+std::string LEERSPR(const std::string& /*application*/, const std::string& procedure) {
   FileManager& fm = Access("WAQP");
   fm.UseFile();
   Record& row = fm.buffer();
@@ -18,7 +19,7 @@ std::string LEERSPR(const std::string& application, const std::string& procedure
   return row["WAQP:REGLAS"].clipped() == "1" ? "1" : "0";
 }
 
-std::string LEERSCC(const std::string& application, const std::string& procedure,
+std::string LEERSCC(const std::string& /*application*/, const std::string& procedure,
                     const std::string& control, const std::string& group) {
   const std::string none = "  ";
   FileManager& fm = Access("WAQC");

@@ -50,8 +50,8 @@ Rights readRights(const std::string& user, const std::string& procedure) {
 
 }  // namespace
 
-Rights verify(const std::string& user, const std::string& application,
-              const std::string& procedure) {
+// The rights of one application are kept: the application names none of them.
+Rights verify(const std::string& user, const std::string& /*application*/, const std::string& procedure) {
   std::lock_guard lock(rightsMutex());
   Rights r = readRights(user, procedure);
   waq::A_ADI().set(int64_t{r.add});

@@ -19,39 +19,39 @@ namespace kopa2 {
 // A range of a sort order: rows whose field equals a value (a local, a global or a buffer field,
 // read whenever a page is read), or rows linked to the current row of a parent table.
 struct ListRange {
-  std::string field;   // "TRF:COMPANIA"; for a parent range, the child's link field
-  std::string value;   // "LOC:COMPANIA", "GLO:CIAUSR"
-  std::string parent;  // instead of a value: "TRF"
+  std::string field{};   // "TRF:COMPANIA"; for a parent range, the child's link field
+  std::string value{};   // "LOC:COMPANIA", "GLO:CIAUSR"
+  std::string parent{};  // instead of a value: "TRF"
 };
 
 enum class LocatorKind { None, Entry, Step };
 
 struct ListLocator {
   LocatorKind kind = LocatorKind::None;
-  std::string entry;  // entry locators: the entry control ("?TRF:DESCRIPCION")
-  std::string field;  // the key field searched ("TRF:DESCRIPCION")
+  std::string entry{};  // entry locators: the entry control ("?TRF:DESCRIPCION")
+  std::string field{};  // the key field searched ("TRF:DESCRIPCION")
 };
 
 struct ListOrder {
-  std::string key;  // "TRF:TRFLLAVE1"; "" for the table's natural order
-  std::vector<ListRange> ranges;
-  ListLocator locator;
+  std::string key{};  // "TRF:TRFLLAVE1"; "" for the table's natural order
+  std::vector<ListRange> ranges{};
+  ListLocator locator{};
 };
 
 struct ListSetup {
-  std::string list;   // "?Browse:1"
-  std::string table;  // "TRF"
-  std::string select;  // "?Select:2", or "" when the list has no select button
+  std::string list{};  // "?Browse:1"
+  std::string table{};  // "TRF"
+  std::string select{};  // "?Select:2", or "" when the list has no select button
   bool hideSelect = false;
-  std::string insert, change, remove, view;  // its update buttons ("" for none)
-  std::string sortTabs;  // the sheet whose tab chooses the sort order ("?CurrentTab")
-  std::vector<ListOrder> orders;  // in the order the tabs use them
+  std::string insert{}, change{}, remove{}, view{};  // its update buttons ("" for none)
+  std::string sortTabs{};  // the sheet whose tab chooses the sort order ("?CurrentTab")
+  std::vector<ListOrder> orders{};  // in the order the tabs use them
   // Row fields in row-queue order; empty: the list control's columns and carried fields.
-  std::vector<std::string> fields;
+  std::vector<std::string> fields{};
   int askProcedure = 0;  // 0: the list's number in window order, when it has update buttons
   bool toolbar = false;  // registered with the window toolbar (help button ?Help)
   // The update buttons are offered only while this holds (a condition of the parent row).
-  std::function<bool()> offeredWhile;
+  std::function<bool()> offeredWhile{};
 };
 
 // A button of a list window whose action needs the current row of a list (and so the current
@@ -60,7 +60,7 @@ struct ListSetup {
 struct RowButton {
   std::string button;  // "?Button10"
   std::string list;    // "?List"
-  std::function<bool()> condition;
+  std::function<bool()> condition{};
 };
 
 class BrowseWindow : public ProcedureWindow {

@@ -12,31 +12,31 @@ namespace kopa2 {
 class ProcedureWindow;
 
 struct CodeLookup {
-  std::string entry;   // the code entry ("?MNDC:ORIGEN"); "" for a button-only lookup
-  std::string button;  // its "..." button ("?CallLookup"); "" for none
+  std::string entry{};   // the code entry ("?MNDC:ORIGEN"); "" for a button-only lookup
+  std::string button{};  // its "..." button ("?CallLookup"); "" for none
   // The form's field that holds the code; "" for the field the entry is bound to.
-  std::string field;
-  std::string table;  // the referenced table ("MND")
-  std::string key;    // its key ("MND:MNDLLAVE")
-  std::string code;   // the referenced field that receives the code ("MND:CODIGO")
+  std::string field{};
+  std::string table{};  // the referenced table ("MND")
+  std::string key{};    // its key ("MND:MNDLLAVE")
+  std::string code{};   // the referenced field that receives the code ("MND:CODIGO")
   // Further key fields of the referenced buffer, from a form field, a local or a global
   // ({"DTX:INDICE", "GLO:INDICE"}).
-  std::vector<std::pair<std::string, std::string>> primes;
+  std::vector<std::pair<std::string, std::string>> primes{};
   // The referenced table's company field takes GLO:CIAUSR when the table has one.
   bool company = true;
   bool plainRead = false;  // a plain read by key instead of the quiet fetch
   // The list: a number of the form's Run(number, request), or a procedure called directly.
   int list = 0;
-  std::string procedure;
+  std::string procedure{};
   // Form field <- referenced field, copied on a completed pick; empty: the code alone.
-  std::vector<std::pair<std::string, std::string>> copyBack;
+  std::vector<std::pair<std::string, std::string>> copyBack{};
   // Context globals the list reads (GLO:INDICE, GLO:CUPCTABLA...), set before it opens.
-  std::function<void(ProcedureWindow&)> context;
+  std::function<void(ProcedureWindow&)> context{};
   // After the lookup: descriptions, values taken over, rules re-applied.
-  std::function<void(ProcedureWindow&)> followUp;
+  std::function<void(ProcedureWindow&)> followUp{};
   // A list left without a pick, when the form must undo what the list left in the referenced
   // buffer: runs after the entry is selected again, and on a button instead of the follow-up.
-  std::function<void(ProcedureWindow&)> cancelled;
+  std::function<void(ProcedureWindow&)> cancelled{};
 };
 
 // The entry handler: StepStop when the code was not found and no row was picked.

@@ -25,7 +25,7 @@ using namespace kopa;
 struct Opening {
   std::string exported, name;
   int request = 0;
-  std::vector<std::string> primed;  // tables whose first row is left in the buffer
+  std::vector<std::string> primed{};  // tables whose first row is left in the buffer
 };
 
 std::vector<Opening> openings() {

@@ -6,10 +6,10 @@
 namespace kopa2::wd {
 
 struct PaymentFormList {
-  std::string id, title;
-  std::vector<ColumnDef> columns;
-  std::string tab, tabCaption;                           // "?Tab:1", "Por Forma de Pago"
-  std::string locatorPrompt, locatorPicture, locatorTip;  // of the entry ?FPF:FORMAPAGO
+  std::string id{}, title{};
+  std::vector<ColumnDef> columns{};
+  std::string tab{}, tabCaption{};                       // "?Tab:1", "Por Forma de Pago"
+  std::string locatorPrompt{}, locatorPicture{}, locatorTip{};  // of the entry ?FPF:FORMAPAGO
   std::string change = "&Cambiar", close = "Salir", help = "Ayuda";
   bool resizable = true;
 };

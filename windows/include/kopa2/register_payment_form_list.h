@@ -7,9 +7,9 @@
 namespace kopa2::wd {
 
 struct RegisterPaymentFormList {
-  std::string id;
-  std::vector<ColumnDef> columns;  // JFP:CAJA is carried after them
-  std::string locatorPrompt, locatorPicture;
+  std::string id{};
+  std::vector<ColumnDef> columns{};  // JFP:CAJA is carried after them
+  std::string locatorPrompt{}, locatorPicture{};
   bool updateButtons = false;
 };
 

@@ -19,7 +19,7 @@ enum Step : int { StepGoOn = 0, StepAbort = 3, StepStop = 5 };
 class WindowComponent {
 public:
   virtual ~WindowComponent() = default;
-  virtual void Reset(bool force) {}
+  virtual void Reset(bool /*force*/) {}
   virtual int TakeEvent() { return StepGoOn; }  // every event, before the window's handling
   virtual void Update() {}
   virtual void Kill() {}

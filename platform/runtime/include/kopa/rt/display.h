@@ -24,7 +24,7 @@ struct UserAction {
   };
   Kind kind = Kind::Close;
   int control = 0;
-  std::string text;
+  std::string text{};
   int number = 0;
 };
 

@@ -24,12 +24,12 @@ public:
   virtual std::vector<std::string> cells(size_t row) = 0;  // one text per column
   virtual int selectedRow() = 0;                        // 1-based; 0 none
   virtual void selectRow(int row) = 0;                  // by the user (the event follows)
-  virtual void scroll(EventKind how) {}                 // page and scroll keys
+  virtual void scroll(EventKind /*how*/) {}             // page and scroll keys
   // A list read a page at a time: where its page stands in the whole list (the rows before the
   // page's first row, the rows in all). False for a list that holds all its rows.
-  virtual bool position(size_t& before, size_t& total) { return false; }
+  virtual bool position(size_t& /*before*/, size_t& /*total*/) { return false; }
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
-  virtual void showRows(size_t rows) {}
+  virtual void showRows(size_t /*rows*/) {}
 };
 
 // One drop-list item: the text shown and the code stored.

@@ -40,26 +40,26 @@ enum ControlAttr : unsigned {
 
 // One column of a list.
 struct ColumnDef {
-  std::string header;   // "Transacción"
-  std::string use;      // the row-queue field it shows ("TRF:TRANSACCION")
-  std::string picture;  // "@s16"
-  int width = 0;        // 0: hidden column
+  std::string header{};   // "Transacción"
+  std::string use{};      // the row-queue field it shows ("TRF:TRANSACCION")
+  std::string picture{};  // "@s16"
+  int width = 0;          // 0: hidden column
   bool right = false;
-  std::string group;    // header group ("Montos")
+  std::string group{};  // header group ("Montos")
 };
 
 struct ControlDef {
-  std::string name;     // "?TRF:TRANSACCION", "?OK", "?Browse:1"
+  std::string name{};  // "?TRF:TRANSACCION", "?OK", "?Browse:1"
   ControlKind kind = ControlKind::Entry;
-  std::string text;     // caption of prompts, buttons, tabs, groups, check boxes; display literal
-  std::string use;      // bound variable: a record field ("TRF:PLAZO") or a local ("LOC:COMPANIA")
-  std::string picture;  // "@s16", "@n5"
-  std::string tip;      // tooltip
+  std::string text{};     // caption of prompts, buttons, tabs, groups, check boxes; display literal
+  std::string use{};      // bound variable: a record field ("TRF:PLAZO") or a local ("LOC:COMPANIA")
+  std::string picture{};  // "@s16", "@n5"
+  std::string tip{};      // tooltip
   unsigned attrs = AttrNone;
-  std::string parent;   // name of the containing sheet, tab, group or option ("" at top level)
-  std::string from;     // drop list and combo items; a radio's stored value when not its letter
+  std::string parent{};  // name of the containing sheet, tab, group or option ("" at top level)
+  std::string from{};   // drop list and combo items; a radio's stored value when not its letter
   std::string trueValue = "1", falseValue = "0";  // check boxes
-  std::vector<ColumnDef> columns;  // lists
+  std::vector<ColumnDef> columns{};  // lists
   int x = 0, y = 0, w = 0, h = 0;  // geometry in dialog units (0: the display lays it out)
   // Where a display that lays the window out places this control: with the named one. A prompt
   // or text labels that control; a button or text named with a list is that list's caption or
@@ -68,11 +68,11 @@ struct ControlDef {
 };
 
 struct WindowDef {
-  std::string id;     // "KOPA2001"
-  std::string title;  // "Registro de Transacciones Financieras"
+  std::string id{};     // "KOPA2001"
+  std::string title{};  // "Registro de Transacciones Financieras"
   int x = 0, y = 0, w = 0, h = 0;
   bool resizable = false;
-  std::vector<ControlDef> controls;
+  std::vector<ControlDef> controls{};
 };
 
 // Control numbers (from 1) of a definition by name, in any case; 0 when it has none.
