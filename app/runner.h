@@ -1,12 +1,16 @@
 #pragma once
 // Runs a script's commands against a driver and reports what it shows.
-#include "driver.h"
 #include "script.h"
+
+#include <kopa/rt/display_driver.h>
 
 #include <functional>
 #include <ostream>
 
 namespace kopa2::host {
+
+using kopa::Driver;
+using kopa::ScriptedDriver;
 
 enum ExitStatus { ExitOk = 0, ExitExpectation = 1, ExitError = 2 };
 
