@@ -1,19 +1,17 @@
-// Paging through a table of 100,000 rows: what a list costs per page, however large the table.
-// The database is a fresh SQLite file, or KOPA2_BENCH_DB (any database setting) when it is set.
-#include <kopa/data/database.h>
+// Paging through a list of 100,000 rows of one company, in a table where another company has
+// rows too: what a list costs per page, however large the table.
+#include "bench_database.h"
+
 #include <kopa/data/view.h>
 
 #include <benchmark/benchmark.h>
-#include <soci/soci.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
-namespace kopa {
+namespace kopa::bench {
 namespace {
 
-constexpr int Rows = 100000;
+constexpr int kRows = 100000;
 
 const TableDecl& trf() { return Catalog::instance().table("TRF"); }
 
@@ -21,38 +19,14 @@ void fill() {
   static bool done = false;
   if (done) return;
   done = true;
-  if (const char* s = std::getenv("KOPA2_BENCH_DB"); s && *s) {
-    Database::open(s);
-  } else {
-    auto path = std::filesystem::temp_directory_path() / "kopa2-bench-view.db";
-    std::filesystem::remove(path);
-    Database::open("sqlite:" + path.string(), Database::OpenMode::CreateMissing);
-  }
-  Database::execute("DELETE FROM TRF");
-  soci::session& s = Database::session();
-  soci::transaction tx(s);
-  std::string company, code, description;
-  int term = 0;
-  soci::statement insert = (s.prepare << "INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION, PLAZO, AMORTIZACION) "
-                                         "VALUES (:c, :t, :d, :p, 0)",
-                            soci::use(company), soci::use(code), soci::use(description), soci::use(term));
-  char buf[32];
-  for (int i = 0; i < Rows; ++i) {
-    company = i % 10 == 0 ? "02" : "01";
-    std::snprintf(buf, sizeof buf, "T%06d", i);
-    code = buf;
-    std::snprintf(buf, sizeof buf, "Descripcion %05d", (i * 7919) % Rows);
-    description = buf;
-    term = i % 90;
-    insert.execute(true);
-  }
-  tx.commit();
+  fillTransactions(company("VIEW"), kRows);
+  fillTransactions(company("VIEWOTHER"), kRows / 10);
 }
 
 View companyView(bool byDescription) {
   View v(trf());
   v.setOrder(byDescription ? trf().key("TRF:TRFLLAVE1") : nullptr);
-  v.addRange(trf().fieldIndex("TRF:COMPANIA"), [] { return std::string("01"); });
+  v.addRange(trf().fieldIndex("TRF:COMPANIA"), [] { return company("VIEW"); });
   return v;
 }
 
@@ -75,16 +49,16 @@ void BM_PageThroughTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PageThroughTable)->Args({25, 0})->Args({25, 1})->Args({200, 1})->Unit(benchmark::kMillisecond);
 
-// One page from the middle of the table, as a locator's seek gives it.
+// One page from the middle of the list, as a locator's seek gives it.
 void BM_SeekOnePage(benchmark::State& state) {
   fill();
   View v = companyView(true);
   Record from(trf());
-  from["TRF:COMPANIA"] = "01";
+  from["TRF:COMPANIA"] = company("VIEW");
   int n = 0;
   for (auto _ : state) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "Descripcion %05d", (n++ * 37) % Rows);
+    std::snprintf(buf, sizeof buf, "Descripcion %07d", (n++ * 37) % kRows);
     from["TRF:DESCRIPCION"] = buf;
     std::vector<Record> out;
     benchmark::DoNotOptimize(v.atOrAfter(from, 25, out));
@@ -93,4 +67,4 @@ void BM_SeekOnePage(benchmark::State& state) {
 BENCHMARK(BM_SeekOnePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace kopa
+}  // namespace kopa::bench

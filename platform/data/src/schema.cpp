@@ -8,11 +8,20 @@
 #include "text_util.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 namespace kopa {
 
 namespace {
+
+std::atomic<int> statementsRun{0};
+
+// A statement of the schema set-up, counted.
+void schemaStatement(soci::session& s, const std::string& sql) {
+  ++statementsRun;
+  s << sql;
+}
 
 std::string columnType(const FieldTraits& traits, bool pg) {
   std::string type = detail::sqlType(traits, pg);
@@ -33,6 +42,7 @@ std::set<std::string> existingColumns(soci::session& s, const std::string& table
           "AND table_name = '" + lower + "'";
   }
   detail::Params none;
+  ++statementsRun;
   detail::forEachRow(s, sql, none, [&](const soci::row& row) {
     out.insert(detail::asciiUpper(row.get<std::string>(pg ? 0 : 1)));
     return true;
@@ -46,7 +56,10 @@ std::string indexName(const TableDecl& t, const KeyDecl& k) {
 
 }  // namespace
 
+int Database::schemaStatements() { return statementsRun; }
+
 void Database::createSchema() {
+  statementsRun = 0;
   for (const auto& t : Catalog::instance().tables())
     if (!t.isAlias()) createTable(t);
 }
@@ -58,12 +71,12 @@ void Database::createTable(const TableDecl& t) {
   std::string sql = "CREATE TABLE IF NOT EXISTS " + t.sqlName + " (";
   for (const auto& f : t.fields) sql += f.column() + " " + columnType(f.traits, pg) + ", ";
   sql += "PRIMARY KEY (" + detail::joinColumns(t, t.primaryKey().fields) + "))";
-  s << sql;
+  schemaStatement(s, sql);
   // Fields declared after the table was created join it as new columns.
   auto columns = existingColumns(s, t.sqlName, pg);
   for (const auto& f : t.fields)
     if (!columns.count(detail::asciiUpper(f.column())))
-      s << "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.traits, pg);
+      schemaStatement(s, "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.traits, pg));
   for (size_t k = 1; k < t.keys.size(); ++k) {
     const KeyDecl& key = t.keys[k];
     // A non-unique key's index ends with the primary key: the order views page in.
@@ -71,8 +84,8 @@ void Database::createTable(const TableDecl& t) {
     if (!key.unique)
       for (int i : t.primaryKey().fields)
         if (std::find(columns.begin(), columns.end(), i) == columns.end()) columns.push_back(i);
-    s << std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
-             indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, columns) + ")";
+    schemaStatement(s, std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
+                           indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, columns) + ")");
   }
   detail::schemaChanged();
 }

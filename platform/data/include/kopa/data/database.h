@@ -74,6 +74,8 @@ public:
 
   // Creates every declared table and key that is missing.
   static void createSchema();
+  // The statements the last schema set-up ran (the last open's, or createSchema's).
+  static int schemaStatements();
   // Creates one table with its keys, and adds the columns it lacks (schema, tests).
   static void createTable(const TableDecl& table);
   static void dropAll();  // tests only: removes every declared table

@@ -1,0 +1,108 @@
+#include "bench_database.h"
+
+#include <kopa/data/database.h>
+#include <kopa/data/globals.h>
+#include <kopa/procedures.h>
+#include <kopa/waq55.h>
+#include <kopa2/module.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace kopa::bench {
+
+namespace {
+
+// Company codes hold 20 characters: the prefix leaves room for what each benchmark adds.
+constexpr const char* kPrefix = "KOPA2BENCH";
+constexpr const char* kUser = "KOPA2BENCH";
+
+std::filesystem::path ownPath() { return std::filesystem::temp_directory_path() / "kopa2-bench.db"; }
+
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+  return out + "'";
+}
+
+void run(const std::string& sql) {
+  DataStatus st = Database::execute(sql);
+  if (!st) throw std::runtime_error(st.message + " (" + sql + ")");
+}
+
+int transactions(const std::string& company) {
+  Database::Rows r;
+  DataStatus st = Database::query("SELECT COUNT(*) FROM TRF WHERE COMPANIA = " + quoted(company), r);
+  if (!st) throw std::runtime_error(st.message);
+  return r.rows.empty() ? 0 : std::atoi(r.rows[0][0].c_str());
+}
+
+}  // namespace
+
+std::string setting() {
+  if (const char* s = std::getenv("KOPA2_BENCH_DB"); s && *s) return s;
+  return "sqlite:" + ownPath().string();
+}
+
+bool ownFile() { return setting() == "sqlite:" + ownPath().string(); }
+
+void openDatabase() {
+  if (Database::isOpen() && Database::setting() == setting()) return;
+  Database::open(setting(), Database::OpenMode::CreateMissing);
+}
+
+std::string company(const std::string& use) { return use.empty() ? kPrefix : std::string(kPrefix) + "-" + use; }
+
+std::string code(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "T%07d", i);
+  return buf;
+}
+
+void fillTransactions(const std::string& company, int rows) {
+  openDatabase();
+  if (transactions(company) == rows) return;
+  run("DELETE FROM TRF WHERE COMPANIA = " + quoted(company));
+  if (rows == 0) return;
+  // Made by the database itself: a few seconds for millions of rows. The descriptions follow
+  // another order than the codes (7919 is prime: every description differs).
+  std::string n = std::to_string(rows);
+  if (Database::isPostgres()) {
+    run("INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION, PLAZO, AMORTIZACION) SELECT " + quoted(company) +
+        ", 'T' || lpad(i::text, 7, '0'), 'Descripcion ' || lpad(((i::bigint * 7919) % " + n +
+        ")::text, 7, '0'), i % 90, 0 FROM generate_series(0, " + n + " - 1) AS i");
+    run("ANALYZE TRF");
+    return;
+  }
+  run("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + n +
+      " - 1) INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION, PLAZO, AMORTIZACION) SELECT " + quoted(company) +
+      ", printf('T%07d', i), printf('Descripcion %07d', (i * 7919) % " + n + "), i % 90, 0 FROM n");
+  run("ANALYZE TRF");
+}
+
+void signOn(const std::string& company) {
+  openDatabase();
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    auto ini = std::filesystem::temp_directory_path() / "kopa2-bench.ini";
+    setenv("KOPA2_INI", ini.c_str(), 1);
+    kopa2::moduleLoad();
+    kopa2::registerProcedures();
+    waq55::grant(kUser, "*", true, true, true, true);
+  }
+  waq::USUARIO().set(kUser);
+  waq::APLICACION().set(waq55::kApplication);
+  glo::CIAUSR().set(company);
+}
+
+void removeOwnRows() {
+  if (!Database::isOpen()) return;
+  std::string own = "COMPANIA = " + quoted(kPrefix) + " OR COMPANIA LIKE " + quoted(std::string(kPrefix) + "-%");
+  run("DELETE FROM TRF WHERE " + own);
+  run("DELETE FROM WAQD WHERE USUARIO = " + quoted(kUser));
+}
+
+}  // namespace kopa::bench

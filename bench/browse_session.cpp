@@ -1,0 +1,45 @@
+#include "browse_session.h"
+
+#include <kopa/data/globals.h>
+#include <kopa/procedures.h>
+
+namespace kopa::bench {
+
+BrowseSession::BrowseSession() {
+  ui_.start([this] {
+    while (!stop_) {
+      GLOBALREQUEST() = 0;
+      callProcedure("KOPA2:BRWTRF");
+    }
+  });
+}
+
+BrowseSession::~BrowseSession() {
+  stop_ = true;
+  ui_.close();
+  ui_.waitFinished();
+}
+
+BrowseClass& BrowseSession::transactions() {
+  return dynamic_cast<BrowseClass&>(*ui_.top()->find("?Browse:1")->list);
+}
+
+std::string BrowseSession::lastCode() {
+  BrowseClass& b = transactions();
+  return b.rows() ? b.record(b.rows() - 1)["TRF:TRANSACCION"].clipped() : std::string();
+}
+
+std::string BrowseSession::currentCode() {
+  BrowseClass& b = transactions();
+  return b.current() ? b.record(static_cast<size_t>(b.current() - 1))["TRF:TRANSACCION"].clipped() : std::string();
+}
+
+size_t browsePageRows() {
+  static size_t rows = [] {
+    BrowseSession s;
+    return s.transactions().pageRows;
+  }();
+  return rows;
+}
+
+}  // namespace kopa::bench
