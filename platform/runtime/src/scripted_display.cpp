@@ -2,6 +2,8 @@
 #include <kopa/rt/scripted_display.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace kopa {
 
@@ -9,7 +11,32 @@ namespace {
 // Ends a procedure that keeps its windows open after the driver has gone.
 struct ScriptAbandoned {};
 constexpr int kCloseAttempts = 50;
+
+// How long a hand-off waits awake before it sleeps: the other side of a quick action answers
+// sooner than a sleeping thread wakes.
+constexpr auto kAwake = std::chrono::microseconds(200);
 }  // namespace
+
+void ScriptedDisplay::changed() {
+  changes_.fetch_add(1, std::memory_order_release);
+  cv_.notify_all();
+}
+
+template <class Ready>
+void ScriptedDisplay::await(std::unique_lock<std::mutex>& lock, Ready ready) {
+  auto until = std::chrono::steady_clock::now() + kAwake;
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() >= until) {
+      cv_.wait(lock, ready);
+      return;
+    }
+    uint64_t seen = changes_.load(std::memory_order_acquire);
+    lock.unlock();
+    while (changes_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
+      std::this_thread::yield();
+    lock.lock();
+  }
+}
 
 ScriptedDisplay::ScriptedDisplay() = default;
 
@@ -17,7 +44,7 @@ ScriptedDisplay::~ScriptedDisplay() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     closingAll_ = true;
-    cv_.notify_all();
+    changed();
   }
   if (thread_.joinable()) thread_.join();
 }
@@ -27,7 +54,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
   if (running_ && !returned_) throw ScriptError("Ya hay un procedimiento en curso");
   if (thread_.joinable()) {
     startNext_ = true;
-    cv_.notify_all();
+    changed();
     lock.unlock();
     thread_.join();
     lock.lock();
@@ -49,7 +76,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
     returned_ = true;
     waiting_ = false;
     windows_.clear();
-    cv_.notify_all();
+    changed();
     // Serve reads of this thread's data until the display goes.
     for (;;) {
       cv_.wait(g, [this] { return task_ || closingAll_ || startNext_; });
@@ -62,22 +89,22 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
         g.lock();
         failure_ = e.what();
         task_ = nullptr;
-        cv_.notify_all();
+        changed();
         continue;
       }
       g.lock();
       task_ = nullptr;
-      cv_.notify_all();
+      changed();
     }
     setThreadDisplay(nullptr);
     running_ = false;
-    cv_.notify_all();
+    changed();
   });
   waitIdle(lock);
 }
 
 void ScriptedDisplay::waitIdle(std::unique_lock<std::mutex>& lock) {
-  cv_.wait(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); });
+  await(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); });
   if (!failure_.empty()) {
     std::string f = failure_;
     failure_.clear();
@@ -89,7 +116,7 @@ void ScriptedDisplay::onProcedureThread(const std::function<void()>& fn) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (!running_ || (!waiting_ && !returned_)) throw ScriptError("No hay un procedimiento en curso");
   task_ = fn;
-  cv_.notify_all();
+  changed();
   waitIdle(lock);
 }
 
@@ -116,7 +143,7 @@ void ScriptedDisplay::act(UserAction a) {
   if (!running_ || returned_ || !waiting_) throw ScriptError("No hay ninguna ventana abierta");
   action_ = std::move(a);
   hasAction_ = true;
-  cv_.notify_all();
+  changed();
   waitIdle(lock);
 }
 
@@ -193,8 +220,8 @@ UserAction ScriptedDisplay::nextAction(Window& window) {
   int closes = 0;
   for (;;) {
     waiting_ = true;
-    cv_.notify_all();
-    cv_.wait(lock, [this] { return hasAction_ || task_ || closingAll_; });
+    changed();
+    await(lock, [this] { return hasAction_ || task_ || closingAll_; });
     if (task_) {
       auto fn = task_;  // task_ stays set until fn has run: the driver waits on it
       lock.unlock();
