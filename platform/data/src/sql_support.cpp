@@ -14,7 +14,7 @@
 
 namespace kopa::detail {
 
-std::string Params::next() { return ":p" + std::to_string(binders_.size()); }
+std::string Params::next() const { return ":p" + std::to_string(kinds_.size()); }
 
 std::string Params::add(const Value& v) {
   if (v.traits().isText()) return addText(v.clipped());
@@ -26,8 +26,6 @@ std::string Params::addText(std::string text) {
   std::string placeholder = next();
   kinds_ += 't';
   texts_.push_back(std::move(text));
-  std::string& t = texts_.back();
-  binders_.push_back([&t](soci::statement& st) { st.exchange(soci::use(t)); });
   return placeholder;
 }
 
@@ -35,8 +33,6 @@ std::string Params::addReal(double value) {
   std::string placeholder = next();
   kinds_ += 'r';
   reals_.push_back(value);
-  double& d = reals_.back();
-  binders_.push_back([&d](soci::statement& st) { st.exchange(soci::use(d)); });
   return placeholder;
 }
 
@@ -44,23 +40,31 @@ std::string Params::addInteger(long long value) {
   std::string placeholder = next();
   kinds_ += 'i';
   integers_.push_back(value);
-  long long& n = integers_.back();
-  binders_.push_back([&n](soci::statement& st) { st.exchange(soci::use(n)); });
   return placeholder;
 }
 
+void Params::clear() {
+  kinds_.clear();
+  texts_.clear();
+  integers_.clear();
+  reals_.clear();
+}
+
 void Params::bindTo(soci::statement& st) {
-  for (auto& b : binders_) b(st);
+  size_t t = 0, i = 0, r = 0;
+  for (char k : kinds_) {
+    if (k == 't') st.exchange(soci::use(texts_[t++]));
+    else if (k == 'r') st.exchange(soci::use(reals_[r++]));
+    else st.exchange(soci::use(integers_[i++]));
+  }
 }
 
 void Params::copyFrom(const Params& other) {
   if (kinds_.empty()) {
-    size_t t = 0, i = 0, r = 0;
-    for (char k : other.kinds_) {
-      if (k == 't') addText(other.texts_[t++]);
-      else if (k == 'r') addReal(other.reals_[r++]);
-      else addInteger(other.integers_[i++]);
-    }
+    kinds_ = other.kinds_;
+    texts_ = other.texts_;
+    integers_ = other.integers_;
+    reals_ = other.reals_;
     return;
   }
   assert(kinds_ == other.kinds_);
@@ -71,13 +75,13 @@ void Params::copyFrom(const Params& other) {
 
 void run(soci::session& s, const std::string& sql, Params& params) {
   StatementWatch watch(s);
-  CachedStatement st(s, sql, params, false);
+  CachedStatement st(s, sql, params, Answer::None);
   st.statement().execute(true);
 }
 
 long long runCounting(soci::session& s, const std::string& sql, Params& params) {
   StatementWatch watch(s);
-  CachedStatement st(s, sql, params, false);
+  CachedStatement st(s, sql, params, Answer::None);
   st.statement().execute(true);
   return st.statement().get_affected_rows();
 }
@@ -95,7 +99,7 @@ std::string sqlType(const FieldTraits& traits, bool pg) {
 
 void forEachRow(soci::session& s, const std::string& sql, Params& params,
                 const std::function<bool(const soci::row&)>& onRow) {
-  CachedStatement st(s, sql, params, true);
+  CachedStatement st(s, sql, params, Answer::Rows);
   bool rows;
   {
     // PostgreSQL hands every row over with the answer to the statement.
@@ -265,11 +269,6 @@ std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
   return out;
 }
 
-void loadRecord(Record& r, const soci::row& row) {
-  assert(row.size() >= r.size() && "a row read with columnList() has every field");
-  for (size_t i = 0; i < r.size(); ++i) loadValue(r[i], row, i);
-  r.markRead();
-}
 
 bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn) {
   std::vector<bool> seen(t.fields.size(), false);
@@ -278,17 +277,29 @@ bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn)
   return std::find(seen.begin(), seen.end(), false) == seen.end();
 }
 
+void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out) {
+  soci::session& s = Database::session();
+  CachedStatement st(s, sql, params, Answer::Records, &t);
+  bool rows;
+  {
+    StatementWatch watch(s);
+    rows = st.statement().execute(true);
+  }
+  if (!rows) return;
+  do {
+    out.emplace_back(t);
+    st.columns().load(out.back());
+    out.back().markRead();
+  } while (st.statement().fetch());
+}
+
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,
                    const std::string& orderBy, size_t limit, std::vector<Record>& out) {
   std::string sql = "SELECT " + columnList(t) + " FROM " + t.sqlName;
   if (!where.empty()) sql += " WHERE " + where;
   if (!orderBy.empty()) sql += " ORDER BY " + orderBy;
   sql += " LIMIT " + std::to_string(limit);
-  forEachRow(Database::session(), sql, params, [&](const soci::row& row) {
-    out.emplace_back(t);
-    loadRecord(out.back(), row);
-    return true;
-  });
+  readRecords(t, sql, params, out);
 }
 
 }  // namespace kopa::detail

@@ -5,15 +5,14 @@
 
 #include <soci/soci.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace kopa::detail {
 
-// Values bound to the placeholders of one statement, in order of appearance. Deques keep the
-// bound objects at fixed addresses while more are added.
+// Values bound to the placeholders of one statement, in order of appearance. A statement is
+// bound to the values of its own copy, which keeps its size from then on: only its values change.
 class Params {
 public:
   std::string add(const Value& v);  // returns the placeholder text
@@ -23,17 +22,18 @@ public:
   void bindTo(soci::statement& st);
   // The kinds of the values in order ("t" text, "i" integer, "r" real).
   const std::string& shape() const { return kinds_; }
+  size_t size() const { return kinds_.size(); }
+  void clear();  // no values; the room they took stays for the next
   // The values of `other`: added when this holds none, else assigned in place, where a
   // statement bound to them reads them (the shapes are then the same).
   void copyFrom(const Params& other);
 
 private:
-  std::string next();
+  std::string next() const;
   std::string kinds_;
-  std::deque<std::string> texts_;
-  std::deque<long long> integers_;
-  std::deque<double> reals_;
-  std::vector<std::function<void(soci::statement&)>> binders_;
+  std::vector<std::string> texts_;
+  std::vector<long long> integers_;
+  std::vector<double> reals_;
 };
 
 // Runs a statement that returns no rows.
@@ -65,11 +65,11 @@ std::string joinColumns(const TableDecl& t, const std::vector<int>& fields, cons
 // "(A, B) = (:p0, :p1)" style equality of fields with the values in a record.
 std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
                             const std::vector<const Value*>& values, Params& params);
+// Runs a query of every column of a table in field order (columnList) and appends its rows.
+void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out);
 // Reads rows of `SELECT columns FROM table WHERE ... ORDER BY ... LIMIT n` into records.
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,
                    const std::string& orderBy, size_t limit, std::vector<Record>& out);
-// Loads a row read with columnList() into a record and marks it as read.
-void loadRecord(Record& r, const soci::row& row);
 // Whether the fields a result's columns fill (-1: none) are every field of the table.
 bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn);
 

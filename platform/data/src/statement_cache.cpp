@@ -14,68 +14,127 @@ std::atomic<uint64_t> generation{0};
 void schemaChanged() { ++generation; }
 uint64_t schemaGeneration() { return generation; }
 
-void StatementCache::dropStale() {
-  uint64_t now = schemaGeneration();
-  if (now == schema_) return;
-  index_.clear();
-  entries_.clear();
-  schema_ = now;
-}
-
-std::unique_ptr<PreparedStatement> StatementCache::take(const std::string& key) {
-  dropStale();
-  auto it = index_.find(key);
-  if (it == index_.end()) return nullptr;
-  std::unique_ptr<PreparedStatement> out = std::move(it->second->second);
-  entries_.erase(it->second);
-  index_.erase(it);
-  return out;
-}
-
-void StatementCache::give(const std::string& key, std::unique_ptr<PreparedStatement> statement) {
-  dropStale();
-  if (auto it = index_.find(key); it != index_.end()) {
-    entries_.erase(it->second);
-    index_.erase(it);
+void RecordColumns::bindTo(const TableDecl& t, soci::statement& st) {
+  size_t n = t.fields.size();
+  kinds_.resize(n);
+  slot_.resize(n);
+  indicators_.resize(n);
+  for (size_t c = 0; c < n; ++c) {
+    const FieldTraits& f = t.fields[c].traits;
+    if (f.isText()) {
+      kinds_[c] = Kind::Text;
+      slot_[c] = texts_.size();
+      texts_.emplace_back();
+    } else if (f.type == FieldType::Real) {
+      kinds_[c] = Kind::Real;
+      slot_[c] = reals_.size();
+      reals_.emplace_back();
+    } else {
+      kinds_[c] = Kind::Integer;
+      slot_[c] = integers_.size();
+      integers_.emplace_back();
+    }
   }
-  entries_.emplace_front(key, std::move(statement));
-  index_[key] = entries_.begin();
-  if (entries_.size() <= kCapacity) return;
-  index_.erase(entries_.back().first);
-  entries_.pop_back();
+  // Bound once every target has its place: the vectors keep their size from now on.
+  for (size_t c = 0; c < n; ++c) {
+    if (kinds_[c] == Kind::Text) st.exchange(soci::into(texts_[slot_[c]], indicators_[c]));
+    else if (kinds_[c] == Kind::Real) st.exchange(soci::into(reals_[slot_[c]], indicators_[c]));
+    else st.exchange(soci::into(integers_[slot_[c]], indicators_[c]));
+  }
 }
 
-CachedStatement::CachedStatement(soci::session& s, const std::string& sql, Params& params, bool query)
-    : cache_(statementCache(s)), exceptions_(std::uncaught_exceptions()) {
-  key_.reserve(sql.size() + 16);
-  key_ = sql;
-  key_ += '\0';
-  key_ += params.shape();
-  key_ += query ? 'q' : 'x';
-  if (cache_) prepared_ = cache_->take(key_);
-  if (prepared_) {
+void RecordColumns::load(Record& r) const {
+  for (size_t c = 0; c < kinds_.size() && c < r.size(); ++c) {
+    Value& v = r[c];
+    if (indicators_[c] == soci::i_null) v.clear();
+    else if (kinds_[c] == Kind::Text) v = std::string_view(texts_[slot_[c]]);
+    else if (kinds_[c] == Kind::Real) v = reals_[slot_[c]];
+    else v = static_cast<int64_t>(integers_[slot_[c]]);
+  }
+}
+
+void StatementCache::makeRoom() {
+  if (slots_.size() < kCapacity) return;
+  auto oldest = slots_.end();
+  for (auto it = slots_.begin(); it != slots_.end(); ++it)
+    if (!it->second.inUse && (oldest == slots_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+  if (oldest != slots_.end()) slots_.erase(oldest);
+}
+
+StatementCache::Slot* StatementCache::take(std::string_view key) {
+  auto it = slots_.find(key);
+  if (it == slots_.end()) {
+    makeRoom();
+    it = slots_.emplace(std::string(key), Slot{}).first;
+  }
+  Slot& slot = it->second;
+  if (slot.inUse) return nullptr;
+  slot.inUse = true;
+  if (slot.statement && slot.statement->schema != schemaGeneration()) slot.statement.reset();
+  return &slot;
+}
+
+void StatementCache::giveBack(Slot* slot) {
+  slot->inUse = false;
+  slot->lastUse = ++clock_;
+}
+
+namespace {
+// The key of a statement: its text, the kinds of its values and what it answers. One buffer
+// per thread, so that finding a kept statement allocates nothing.
+std::string_view keyOf(const std::string& sql, const Params& params, Answer answer) {
+  thread_local std::string key;
+  key.assign(sql);
+  key += '\0';
+  key += params.shape();
+  key += static_cast<char>(answer);
+  return key;
+}
+}  // namespace
+
+CachedStatement::CachedStatement(soci::session& s, const std::string& sql, Params& params, Answer answer,
+                                 const TableDecl* table)
+    : exceptions_(std::uncaught_exceptions()) {
+  cache_ = statementCache(s);
+  if (cache_) slot_ = cache_->take(keyOf(sql, params, answer));
+  if (slot_ && slot_->statement) {
+    prepared_ = slot_->statement.get();
     prepared_->params.copyFrom(params);
     return;
   }
-  prepared_ = std::make_unique<PreparedStatement>(s);
-  prepared_->sqlite = s.get_backend_name() == "sqlite3";
-  soci::statement& st = prepared_->statement;
+  auto fresh = std::make_unique<PreparedStatement>(s);
+  fresh->sqlite = s.get_backend_name() == "sqlite3";
+  fresh->schema = schemaGeneration();
+  soci::statement& st = fresh->statement;
   st.alloc();
-  if (query) st.exchange(soci::into(prepared_->row));
-  prepared_->params.copyFrom(params);
-  prepared_->params.bindTo(st);
-  st.prepare(sql);
-  st.define_and_bind();
+  if (answer == Answer::Rows) st.exchange(soci::into(fresh->row));
+  if (answer == Answer::Records) fresh->columns.bindTo(*table, st);
+  fresh->params.copyFrom(params);
+  fresh->params.bindTo(st);
+  prepared_ = fresh.get();
+  // Kept only once prepared: a text the database refuses leaves no statement behind.
+  own_ = std::move(fresh);
+  try {
+    st.prepare(sql);
+    st.define_and_bind();
+  } catch (...) {
+    if (slot_) cache_->giveBack(slot_);
+    throw;
+  }
+  if (slot_) slot_->statement = std::move(own_);
 }
 
 CachedStatement::~CachedStatement() {
+  if (!slot_) return;
   // A statement that failed is not trusted again: it goes with the error.
-  if (!cache_ || std::uncaught_exceptions() > exceptions_) return;
-  // A SQLite statement not run to its end holds the connection's read snapshot: reset, it lets
-  // the next query see what other connections wrote.
-  if (prepared_->sqlite)
+  if (std::uncaught_exceptions() > exceptions_) {
+    slot_->statement.reset();
+  } else if (prepared_->sqlite) {
+    // A SQLite statement not run to its end holds the connection's read snapshot: reset, it lets
+    // the next query see what other connections wrote.
     sqlite_api::sqlite3_reset(static_cast<soci::sqlite3_statement_backend*>(statement().get_backend())->stmt_);
-  cache_->give(key_, std::move(prepared_));
+  }
+  cache_->giveBack(slot_);
 }
 
 }  // namespace kopa::detail

@@ -1,42 +1,72 @@
 #pragma once
 // Prepared statements kept per session for reuse: preparing a page query costs about as much as
-// running it. A statement is taken out while it runs and given back when its rows are read, so
-// two uses of the same text never share one.
+// running it. A statement is in use while it runs and free again when its rows are read, so two
+// uses of the same text never share one.
 #include "sql_support.h"
 
 #include <soci/soci.h>
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kopa::detail {
+
+// What a statement hands back: nothing, rows of any columns, or whole records of one table.
+enum class Answer : char { None = 'x', Rows = 'q', Records = 'r' };
+
+// One typed target per column of a table, in field order, as a record query reads them.
+class RecordColumns {
+public:
+  void bindTo(const TableDecl& t, soci::statement& st);
+  void load(Record& r) const;  // the row just fetched into a record
+
+private:
+  enum class Kind : char { Text, Integer, Real };
+  std::vector<Kind> kinds_;
+  std::vector<size_t> slot_;  // per column: its place among the targets of its kind
+  std::vector<std::string> texts_;
+  std::vector<long long> integers_;
+  std::vector<double> reals_;
+  std::vector<soci::indicator> indicators_;
+};
 
 struct PreparedStatement {
   explicit PreparedStatement(soci::session& s) : statement(s) {}
   soci::statement statement;
-  soci::row row;   // bound only for queries
-  Params params;   // the bound values, refreshed before each run
+  soci::row row;          // bound for rows of any columns
+  RecordColumns columns;  // bound for whole records
+  Params params;          // the bound values, refreshed before each run
   bool sqlite = false;
+  uint64_t schema = 0;    // the schema generation it was prepared in
 };
 
 class StatementCache {
 public:
   static constexpr size_t kCapacity = 64;
 
-  // The statement kept under `key`, or null; stale when the schema changed since it was kept.
-  std::unique_ptr<PreparedStatement> take(const std::string& key);
-  // Kept for the next use; the least recently used goes when the cache is full.
-  void give(const std::string& key, std::unique_ptr<PreparedStatement> statement);
+  struct Slot {
+    std::unique_ptr<PreparedStatement> statement;  // null: to be prepared
+    bool inUse = false;
+    uint64_t lastUse = 0;
+  };
+  // The slot of `key`, marked in use; its statement is null when there is none yet or it was
+  // prepared before the schema last changed. Null when that key's statement is in use already.
+  // The least recently used free slot goes when the cache is full.
+  Slot* take(std::string_view key);
+  void giveBack(Slot* slot);
 
 private:
-  using Entry = std::pair<std::string, std::unique_ptr<PreparedStatement>>;
-  void dropStale();
-  std::list<Entry> entries_;  // most recently given first
-  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-  uint64_t schema_ = 0;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void makeRoom();
+  std::unordered_map<std::string, Slot, Hash, std::equal_to<>> slots_;
+  uint64_t clock_ = 0;
 };
 
 // A statement changing the schema may change what a kept statement returns: every kept
@@ -47,22 +77,25 @@ uint64_t schemaGeneration();
 // The cache of the calling thread's current session; null for any other session.
 StatementCache* statementCache(soci::session& s);
 
-// A statement of `sql` with `params` bound (and a row, for a query), prepared or taken from the
-// thread's cache; given back, reset, when it goes out of scope without an error in flight.
+// A statement of `sql` with `params` bound (and its answer's targets), prepared or taken from the
+// thread's cache; free again, reset, when it goes out of scope without an error in flight.
 class CachedStatement {
 public:
-  CachedStatement(soci::session& s, const std::string& sql, Params& params, bool query);
+  CachedStatement(soci::session& s, const std::string& sql, Params& params, Answer answer,
+                  const TableDecl* table = nullptr);
   ~CachedStatement();
   CachedStatement(const CachedStatement&) = delete;
   CachedStatement& operator=(const CachedStatement&) = delete;
 
   soci::statement& statement() { return prepared_->statement; }
   soci::row& row() { return prepared_->row; }
+  const RecordColumns& columns() const { return prepared_->columns; }
 
 private:
-  StatementCache* cache_;
-  std::string key_;
-  std::unique_ptr<PreparedStatement> prepared_;
+  StatementCache* cache_ = nullptr;
+  StatementCache::Slot* slot_ = nullptr;     // where the cache keeps it
+  std::unique_ptr<PreparedStatement> own_;   // else: one of its own
+  PreparedStatement* prepared_ = nullptr;
   int exceptions_;
 };
 

@@ -29,43 +29,34 @@ std::string orderBy(const TableDecl& t, const std::vector<int>& fields, bool des
   return out;
 }
 
-// "(A, B) > (:p0, :p1)": the row-value comparison both databases run on the key's index. Fields
-// fixed by a range are left out: they are equal on every row of the view, and an equality before
-// the row value is what lets the databases start the index scan at `from`.
-std::string keyset(const TableDecl& t, std::vector<int> fields, const std::vector<int>& ranged,
-                   const Record& from, const char* op, Params& p) {
-  std::erase_if(fields, [&](int i) { return std::find(ranged.begin(), ranged.end(), i) != ranged.end(); });
-  if (fields.empty()) return std::string(op) == ">=" || std::string(op) == "=" ? "" : "1 = 0";
-  std::string values;
-  for (int i : fields) values += (values.empty() ? "" : ", ") + p.add(from[static_cast<size_t>(i)]);
-  return "(" + detail::joinColumns(t, fields) + ") " + op + " (" + values + ")";
-}
-
 }  // namespace
 
-View::View(const TableDecl& table) : table_(&table) {}
-
-std::vector<int> View::rangedFields() const {
-  std::vector<int> out;
-  for (const auto& r : ranges_) out.push_back(r.field);
-  return out;
-}
+View::View(const TableDecl& table) : table_(&table), params_(std::make_unique<Params>()) {}
+View::~View() = default;
+View::View(View&&) noexcept = default;
+View& View::operator=(View&&) noexcept = default;
 
 void View::setOrder(const KeyDecl* key) {
   assert(!key || (key >= table_->keys.data() && key < table_->keys.data() + table_->keys.size()));
+  if (key != order_) forgetPlans();
   order_ = key;
 }
 
-void View::clearRanges() { ranges_.clear(); }
+void View::clearRanges() {
+  ranges_.clear();
+  forgetPlans();
+}
 
 void View::addRange(int fieldIndex, std::function<std::string()> value) {
   assert(fieldIndex >= 0 && static_cast<size_t>(fieldIndex) < table_->fields.size());
   ranges_.push_back({fieldIndex, std::move(value)});
+  forgetPlans();
 }
 
 DataStatus View::setFilter(const std::string& condition) {
   if (condition.empty()) {
     filter_.clear();
+    forgetPlans();
     return {};
   }
   // Run once so that a condition the database refuses is known now, not on the next page.
@@ -76,85 +67,120 @@ DataStatus View::setFilter(const std::string& condition) {
                        [](const soci::row&) { return false; });
     return DataStatus{};
   });
-  if (st) filter_ = condition;
+  if (!st) return st;
+  filter_ = condition;
+  forgetPlans();
   return st;
 }
 
-namespace {
-
-struct Query {
+// The text of one kind of page: the same for every page of that kind until the view's order,
+// ranges or filter change, so its statement is prepared once. Values come in this order: the
+// ranges, the keyset's values, the number of rows.
+const std::string& View::plan(Page kind) {
+  std::string& sql = plans_[static_cast<size_t>(kind)];
+  if (!sql.empty()) return sql;
+  const TableDecl& t = *table_;
+  bool backward = kind == Page::LastRows || kind == Page::Before;
+  std::vector<int> order = kind == Page::Reread ? t.primaryKey().fields : withPrimaryKey(t, order_);
   std::string where;
-  Params params;
-  void andAlso(const std::string& condition) {
+  auto andAlso = [&](const std::string& condition) {
     if (condition.empty()) return;
     where += (where.empty() ? "" : " AND ") + condition;
+  };
+  size_t n = 0;
+  auto placeholder = [&n] { return ":p" + std::to_string(n++); };
+  for (const auto& r : ranges_) andAlso(t.fields[static_cast<size_t>(r.field)].column() + " = " + placeholder());
+  if (!filter_.empty()) andAlso("(" + filter_ + ")");
+  const char* op = kind == Page::After                                 ? ">"
+                   : kind == Page::Before || kind == Page::CountBefore ? "<"
+                   : kind == Page::AtOrAfter                           ? ">="
+                                                                       : "=";
+  if (kind != Page::FirstRows && kind != Page::LastRows && kind != Page::Count) {
+    std::vector<int> fields = keysetFields(kind);
+    if (fields.empty()) {
+      // Every field of the keyset is fixed by a range: at or after is every row, after none.
+      if (kind == Page::After || kind == Page::Before || kind == Page::CountBefore) andAlso("1 = 0");
+    } else {
+      std::string values;
+      for (size_t i = 0; i < fields.size(); ++i) values += (i ? ", " : "") + placeholder();
+      andAlso("(" + detail::joinColumns(t, fields) + ") " + op + " (" + values + ")");
+    }
   }
-};
+  bool counting = kind == Page::Count || kind == Page::CountBefore;
+  sql = "SELECT " + (counting ? std::string("COUNT(*)") : detail::columnList(t)) + " FROM " + t.sqlName;
+  if (!where.empty()) sql += " WHERE " + where;
+  if (counting) return sql;
+  sql += " ORDER BY " + orderBy(t, order, backward) + " LIMIT " + placeholder();
+  return sql;
+}
 
-}  // namespace
+// The fields a keyset page compares with its starting record: the order's (a seek gives only
+// the order key's own), less those a range fixes. Fields fixed by a range are equal on every row
+// of the view, and an equality before the row value is what lets the databases start the index
+// scan at the starting record.
+std::vector<int> View::keysetFields(Page kind) const {
+  const TableDecl& t = *table_;
+  std::vector<int> fields;
+  if (kind == Page::Reread) return t.primaryKey().fields;
+  if (kind == Page::AtOrAfter) fields = order_ ? order_->fields : t.primaryKey().fields;
+  else fields = withPrimaryKey(t, order_);
+  std::erase_if(fields, [&](int i) {
+    return std::any_of(ranges_.begin(), ranges_.end(), [i](const Range& r) { return r.field == i; });
+  });
+  return fields;
+}
 
-// The rows of the view: ranges and filter, then `extra`.
-static Query viewRows(const TableDecl& t, const std::vector<std::pair<int, std::string>>& ranges,
-                      const std::string& filter, const std::function<std::string(Params&)>& extra) {
-  Query q;
-  for (const auto& [field, text] : ranges) {
-    Value v(t.fields[static_cast<size_t>(field)].traits);
-    v = text;
-    q.andAlso(t.fields[static_cast<size_t>(field)].column() + " = " + q.params.add(v));
+void View::forgetPlans() {
+  for (auto& p : plans_) p.clear();
+}
+
+// The values of a kind of page's statement but its number of rows: ranges, then the keyset's.
+void View::bind(Page kind, const Record* from) {
+  const TableDecl& t = *table_;
+  Params& p = *params_;
+  p.clear();
+  for (const auto& r : ranges_) {
+    Value v(t.fields[static_cast<size_t>(r.field)].traits);
+    v = r.value();
+    p.add(v);
   }
-  if (!filter.empty()) q.andAlso("(" + filter + ")");
-  if (extra) q.andAlso(extra(q.params));
-  return q;
+  if (from)
+    for (int i : keysetFields(kind)) p.add((*from)[static_cast<size_t>(i)]);
 }
 
 // Rows come back in view order whichever way they were read.
-static DataStatus readPage(const TableDecl& t, const std::vector<std::pair<int, std::string>>& ranges,
-                           const std::string& filter, const std::vector<int>& order, bool backward,
-                           const std::function<std::string(Params&)>& extra, size_t count,
-                           std::vector<Record>& out) {
+DataStatus View::read(Page kind, const Record* from, size_t count, std::vector<Record>& out) {
   out.clear();
   if (count == 0) return {};
   return detail::guarded([&] {
-    Query q = viewRows(t, ranges, filter, extra);
-    detail::selectRecords(t, q.where, q.params, orderBy(t, order, backward), count, out);
-    if (backward) std::reverse(out.begin(), out.end());
+    const std::string& sql = plan(kind);
+    bind(kind, from);
+    params_->addInteger(static_cast<long long>(count));
+    detail::readRecords(*table_, sql, *params_, out);
+    if (kind == Page::LastRows || kind == Page::Before) std::reverse(out.begin(), out.end());
     if (out.empty()) return DataStatus{DataStatus::NotFound, "No hay más registros"};
     return DataStatus{};
   });
 }
 
-namespace {
-std::vector<std::pair<int, std::string>> rangeValues(const auto& ranges) {
-  std::vector<std::pair<int, std::string>> out;
-  for (const auto& r : ranges) out.emplace_back(r.field, r.value());
-  return out;
-}
-}  // namespace
-
 DataStatus View::first(size_t count, std::vector<Record>& out, Direction d) {
-  return readPage(*table_, rangeValues(ranges_), filter_, withPrimaryKey(*table_, order_),
-                  d == Direction::Backward, nullptr, count, out);
+  return read(d == Direction::Backward ? Page::LastRows : Page::FirstRows, nullptr, count, out);
 }
 
 DataStatus View::after(const Record& from, size_t count, std::vector<Record>& out, Direction d) {
-  auto order = withPrimaryKey(*table_, order_);
-  bool backward = d == Direction::Backward;
-  return readPage(*table_, rangeValues(ranges_), filter_, order, backward,
-                  [&](Params& p) { return keyset(*table_, order, rangedFields(), from, backward ? "<" : ">", p); }, count, out);
+  return read(d == Direction::Backward ? Page::Before : Page::After, &from, count, out);
 }
 
 DataStatus View::atOrAfter(const Record& from, size_t count, std::vector<Record>& out) {
-  // A seek gives only the order key's own fields: the rest of `from` is not looked at.
-  std::vector<int> seek = order_ ? order_->fields : table_->primaryKey().fields;
-  return readPage(*table_, rangeValues(ranges_), filter_, withPrimaryKey(*table_, order_), false,
-                  [&](Params& p) { return keyset(*table_, seek, rangedFields(), from, ">=", p); }, count, out);
+  return read(Page::AtOrAfter, &from, count, out);
 }
 
-static DataStatus countRows(const TableDecl& t, Query q, size_t& out) {
+DataStatus View::countRows(Page kind, const Record* from, size_t& out) {
   out = 0;
   return detail::guarded([&] {
-    std::string sql = "SELECT COUNT(*) FROM " + t.sqlName + (q.where.empty() ? "" : " WHERE " + q.where);
-    detail::forEachRow(Database::session(), sql, q.params, [&](const soci::row& row) {
+    const std::string& sql = plan(kind);
+    bind(kind, from);
+    detail::forEachRow(Database::session(), sql, *params_, [&](const soci::row& row) {
       out = static_cast<size_t>(std::stoull(detail::columnText(row, 0)));
       return false;
     });
@@ -162,27 +188,17 @@ static DataStatus countRows(const TableDecl& t, Query q, size_t& out) {
   });
 }
 
-DataStatus View::count(size_t& out) { return countRows(*table_, viewRows(*table_, rangeValues(ranges_), filter_, nullptr), out); }
+DataStatus View::count(size_t& out) { return countRows(Page::Count, nullptr, out); }
 
-DataStatus View::countBefore(const Record& from, size_t& out) {
-  auto order = withPrimaryKey(*table_, order_);
-  return countRows(*table_, viewRows(*table_, rangeValues(ranges_), filter_, [&](Params& p) {
-                     return keyset(*table_, order, rangedFields(), from, "<", p);
-                   }), out);
-}
+DataStatus View::countBefore(const Record& from, size_t& out) { return countRows(Page::CountBefore, &from, out); }
 
 DataStatus View::reread(const Record& row, Record& out) {
+  Record key(*table_);
+  auto texts = row.position() ? *row.position() : row.primaryKeyValues();
+  const auto& pk = table_->primaryKey().fields;
+  for (size_t k = 0; k < pk.size(); ++k) key[static_cast<size_t>(pk[k])] = texts[k];
   std::vector<Record> rows;
-  DataStatus st = readPage(
-      *table_, rangeValues(ranges_), filter_, table_->primaryKey().fields, false,
-      [&](Params& p) {
-        Record key(*table_);
-        auto texts = row.position() ? *row.position() : row.primaryKeyValues();
-        const auto& pk = table_->primaryKey().fields;
-        for (size_t k = 0; k < pk.size(); ++k) key[static_cast<size_t>(pk[k])] = texts[k];
-        return keyset(*table_, pk, {}, key, "=", p);
-      },
-      1, rows);
+  DataStatus st = read(Page::Reread, &key, 1, rows);
   if (!st) return st;
   out.copyFrom(rows.front());
   return {};

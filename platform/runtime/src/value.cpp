@@ -233,8 +233,15 @@ Value& Value::operator=(std::string_view text) {
     // A NUL ends a text, as in the records' character fields.
     auto nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
-    text_ = cutText(text, static_cast<size_t>(traits_.capacity()));
-    if (traits_.type == FieldType::String) text_ = clip(text_);
+    // A text of no more bytes than the field holds characters fits as it is.
+    size_t capacity = static_cast<size_t>(traits_.capacity());
+    if (text.size() <= capacity) text_.assign(text);
+    else text_ = cutText(text, capacity);
+    if (traits_.type == FieldType::String) {
+      size_t end = text_.size();
+      while (end > 0 && text_[end - 1] == ' ') --end;
+      text_.resize(end);
+    }
     return *this;
   }
   return *this = readNumber(text);
@@ -256,6 +263,13 @@ Value& Value::operator=(double number) {
 
 Value& Value::assign(const Value& other) {
   if (this == &other) return *this;
+  // A value of the same type is taken as it is: it already fits.
+  if (other.traits_.type == traits_.type && other.traits_.size == traits_.size) {
+    text_ = other.text_;
+    int_ = other.int_;
+    real_ = other.real_;
+    return *this;
+  }
   if (other.traits_.isText()) return *this = std::string_view(other.text_);
   if (other.traits_.type == FieldType::Real) return *this = other.real_;
   return *this = other.int_;

@@ -3,16 +3,23 @@
 // Nothing reads the whole table into memory: a page is a bounded keyset query.
 #include <kopa/data/database.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kopa {
 
+namespace detail { class Params; }
+
 class View {
 public:
   explicit View(const TableDecl& table);
+  ~View();
+  View(View&&) noexcept;
+  View& operator=(View&&) noexcept;
 
   const TableDecl& table() const { return *table_; }
 
@@ -50,7 +57,15 @@ public:
   DataStatus reread(const Record& row, Record& out);
 
 private:
-  std::vector<int> rangedFields() const;
+  // The kinds of statement a view runs: pages, and counts of its rows (all, or before a record).
+  enum class Page { FirstRows, LastRows, After, Before, AtOrAfter, Reread, Count, CountBefore, Kinds };
+  const std::string& plan(Page kind);
+  void bind(Page kind, const Record* from);
+  DataStatus countRows(Page kind, const Record* from, size_t& out);
+  std::vector<int> keysetFields(Page kind) const;
+  void forgetPlans();
+  DataStatus read(Page kind, const Record* from, size_t count, std::vector<Record>& out);
+
   const TableDecl* table_;
   const KeyDecl* order_ = nullptr;
   struct Range {
@@ -59,6 +74,8 @@ private:
   };
   std::vector<Range> ranges_;
   std::string filter_;
+  std::array<std::string, static_cast<size_t>(Page::Kinds)> plans_;  // SQL by kind of page
+  std::unique_ptr<detail::Params> params_;                           // reused page after page
 };
 
 }  // namespace kopa
