@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 namespace kopa {
 
@@ -18,6 +19,8 @@ void BrowseClass::Init(int listControl, RowQueue& queue, RelationManager& relati
   relation_ = &relation;
   manager_ = &window;
   ViewManager::Init(relation.table());
+  // A list of its own class has no hooks: ValidateRecord and SetQueueRecord are the base's.
+  direct_ = typeid(*this) == typeid(BrowseClass);
   if (USEPOPUP) {
     POPUP = std::make_unique<PopupClass>();
     POPUP->AddItem("&Insertar", PopupInsert, kInsertKey);
@@ -44,7 +47,11 @@ WindowManager& BrowseClass::manager() const {
 void BrowseClass::AddField(const Value& source, std::string rowField) {
   assert(Q && "AddField before Init");
   int i = Q->addField(std::move(rowField), source.traits());
-  fields_.emplace_back(&source, i);
+  int recordField = -1;
+  Record& buf = tableBuffer();
+  for (size_t f = 0; f < buf.size(); ++f)
+    if (&buf[f] == &source) recordField = static_cast<int>(f);
+  fields_.push_back({&source, i, recordField});
 }
 
 void BrowseClass::AddToolbarTarget(ToolbarClass& toolbar, int helpButton) {
@@ -75,7 +82,7 @@ int BrowseClass::ValidateRecord() { return 0; }
 
 void BrowseClass::SetQueueRecord() {
   if (!building_) return;
-  for (auto& [source, index] : fields_) building_->fields[static_cast<size_t>(index)].assign(*source);
+  for (const auto& f : fields_) building_->fields[static_cast<size_t>(f.row)].assign(*f.source);
 }
 
 void BrowseClass::alert(int keycode) {

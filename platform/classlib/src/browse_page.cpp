@@ -14,14 +14,17 @@ std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool i
   std::vector<Entry> out;
   if (count == 0 || noRows()) return out;
   View& v = view();
-  // Rows pass through the buffer for ValidateRecord and SetQueueRecord; the buffer is given back.
-  Record saved(tableBuffer());
-  std::optional<Record> cursor;
-  if (from) cursor.emplace(*from);
+  // Rows pass through the buffer for the hooks (ValidateRecord, SetQueueRecord) of a list that
+  // has them; the buffer is given back.
+  std::optional<Record> saved;
+  if (!direct_) saved.emplace(tableBuffer());
+  // Where the next chunk starts: `from`, then the last row read when rows were skipped.
+  const Record* cursor = from;
+  std::optional<Record> edgeCopy;
   bool seek = inclusive && from;
+  std::vector<Record> chunk;
   while (out.size() < count) {
     size_t want = count - out.size();
-    std::vector<Record> chunk;
     DataStatus st;
     if (!cursor) st = v.first(want, chunk, d);
     else if (seek) st = v.atOrAfter(*cursor, want, chunk);
@@ -33,32 +36,44 @@ std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool i
       break;
     }
     rowsRead_ += chunk.size();
-    cursor.emplace(d == View::Direction::Forward ? chunk.back() : chunk.front());
     seek = false;
     bool short_ = chunk.size() < want;
     // A backward chunk comes in view order: the row nearest the start point is its last.
-    auto take = [&](Record& rec) {
-      Entry e{std::move(rec), Q->makeRow()};
-      if (accept(e.record, e)) out.push_back(std::move(e));
-    };
-    if (d == View::Direction::Forward)
-      for (size_t i = 0; i < chunk.size() && out.size() < count; ++i) take(chunk[i]);
-    else
-      for (size_t i = chunk.size(); i > 0 && out.size() < count; --i) take(chunk[i - 1]);
-    if (short_) break;
+    bool forward = d == View::Direction::Forward;
+    size_t taken = 0;
+    bool edgeKept = false;
+    for (; taken < chunk.size() && out.size() < count; ++taken) {
+      Record& rec = chunk[forward ? taken : chunk.size() - 1 - taken];
+      RowQueue::Row row = Q->makeRow();
+      edgeKept = accept(rec, row);
+      if (edgeKept) out.push_back({std::move(rec), std::move(row)});
+    }
+    if (short_ || out.size() >= count) break;
+    // Rows were skipped: the next chunk starts after the last row read.
+    edgeCopy.emplace(edgeKept ? out.back().record : chunk[forward ? taken - 1 : chunk.size() - taken]);
+    cursor = &*edgeCopy;
   }
-  tableBuffer().copyFrom(saved);
+  if (saved) tableBuffer().copyFrom(*saved);
   if (d == View::Direction::Backward) std::reverse(out.begin(), out.end());
   return out;
 }
 
-bool BrowseClass::accept(const Record& rec, Entry& out) {
-  tableBuffer().copyFrom(rec);
-  if (ValidateRecord() == 2) return false;
-  building_ = &out.row;
-  SetQueueRecord();
-  building_ = nullptr;
-  out.row.VIEWPOSITION = viewPosition(rec.primaryKeyValues());
+bool BrowseClass::accept(const Record& rec, RowQueue::Row& row) {
+  if (direct_) {
+    // No hook looks at the buffer: the row is built from the record itself.
+    for (const auto& f : fields_) {
+      Value& to = row.fields[static_cast<size_t>(f.row)];
+      if (f.recordField >= 0) to.assign(rec[static_cast<size_t>(f.recordField)]);
+      else to.assign(*f.source);
+    }
+  } else {
+    tableBuffer().copyFrom(rec);
+    if (ValidateRecord() == 2) return false;
+    building_ = &row;
+    SetQueueRecord();
+    building_ = nullptr;
+  }
+  row.VIEWPOSITION = viewPosition(rec.position() ? *rec.position() : rec.primaryKeyValues());
   return true;
 }
 
@@ -185,13 +200,6 @@ bool BrowseClass::Locate(const Value& keyField, const std::string& text) {
   return true;
 }
 
-namespace {
-template <class T>
-void dropFront(std::vector<T>& v, size_t n) {
-  v.erase(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size())));
-}
-}  // namespace
-
 void BrowseClass::scrollBy(int rows) {
   if (records_.empty()) return;
   if (rows > 0 && selected_ < static_cast<int>(records_.size())) return setCurrent(selected_ + 1);
@@ -205,29 +213,30 @@ void BrowseClass::pageBy(int direction) {
 }
 
 void BrowseClass::shift(bool down, size_t count, int move) {
-  Record edge(down ? records_.back() : records_.front());
+  const Record& edge = down ? records_.back() : records_.front();
   auto more = readRows(&edge, false, down ? View::Direction::Forward : View::Direction::Backward, count);
   if (more.empty()) return setCurrent(down ? static_cast<int>(records_.size()) : 1);
-  std::vector<Entry> all;
-  all.reserve(records_.size() + more.size());
-  int m = static_cast<int>(more.size());
-  if (!down) all = std::move(more);
-  for (size_t i = 0; i < records_.size(); ++i) all.push_back({std::move(records_[i]), std::move(Q->rows[i])});
-  if (down) all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-  int total = static_cast<int>(all.size());
+  // The page is the rows shown and the rows read, cut to a page at the far end from the move.
+  size_t shown = records_.size(), read = more.size(), total = shown + read;
+  size_t drop = total > pageRows ? total - pageRows : 0;
+  std::vector<Entry> page;
+  page.reserve(std::min(total, pageRows));
+  auto keepShown = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) page.push_back({std::move(records_[i]), std::move(Q->rows[i])});
+  };
   int target;
   if (down) {
-    target = std::min(selected_ + move, total);
-    size_t drop = all.size() > pageRows ? all.size() - pageRows : 0;
-    dropFront(all, drop);
-    target -= static_cast<int>(drop);
+    target = std::min(selected_ + move, static_cast<int>(total)) - static_cast<int>(drop);
+    keepShown(std::min(drop, shown), shown);
+    for (size_t j = drop > shown ? drop - shown : 0; j < read; ++j) page.push_back(std::move(more[j]));
     if (before_) *before_ += drop;
   } else {
-    target = std::max(m + selected_ - move, 1);
-    if (all.size() > pageRows) all.erase(all.begin() + static_cast<std::ptrdiff_t>(pageRows), all.end());
-    if (before_) before_ = *before_ > static_cast<size_t>(m) ? *before_ - static_cast<size_t>(m) : 0;
+    target = std::max(static_cast<int>(read) + selected_ - move, 1);
+    for (size_t j = 0; j < read && page.size() < pageRows; ++j) page.push_back(std::move(more[j]));
+    keepShown(0, std::min(shown, pageRows - page.size()));
+    if (before_) before_ = *before_ > read ? *before_ - read : 0;
   }
-  setPage(std::move(all), target);
+  setPage(std::move(page), target);
 }
 
 }  // namespace kopa

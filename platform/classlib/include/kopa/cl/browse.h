@@ -121,7 +121,7 @@ private:
   void fillLast();
   void fillAt(const Record& seek);   // the page starting at the first row at or after `seek`
   std::vector<Entry> readRows(const Record* from, bool inclusive, View::Direction d, size_t count);
-  bool accept(const Record& rec, Entry& out);
+  bool accept(const Record& rec, RowQueue::Row& row);
   void setPage(std::vector<Entry> entries, int selected);
   void setCurrent(int row);          // highlight and copy into the buffer
   void readCurrentIntoBuffer();      // a fresh read of the highlighted row
@@ -140,7 +140,13 @@ private:
   int list_ = 0;
   WindowManager* manager_ = nullptr;
   RelationManager* relation_ = nullptr;
-  std::vector<std::pair<const Value*, int>> fields_;  // source, row field
+  struct RowField {
+    const Value* source;
+    int row;          // its place in the row
+    int recordField;  // a field of the listed table's buffer: its index, else -1
+  };
+  std::vector<RowField> fields_;
+  bool direct_ = false;  // no hook of a subclass: rows are built without the buffer
   std::vector<Record> records_;                       // the page, parallel to Q->rows
   int selected_ = 0;
   bool filled_ = false;
