@@ -73,11 +73,12 @@ DataStatus View::setFilter(const std::string& condition) {
   return st;
 }
 
-// The text of one kind of page: the same for every page of that kind until the view's order,
-// ranges or filter change, so its statement is prepared once. Values come in this order: the
-// ranges, the keyset's values, the number of rows.
-const std::string& View::plan(Page kind) {
-  std::string& sql = plans_[static_cast<size_t>(kind)];
+// The text of one kind of page of `count` rows: the same for every such page until the view's
+// order, ranges or filter change, so its statement is prepared once. Values come in this order:
+// the ranges, then the keyset's values. The number of rows is written in the text: a limit the
+// server does not know lets PostgreSQL plan the statement for any number of rows.
+const std::string& View::plan(Page kind, size_t count) {
+  std::string& sql = plans_[{kind, count}];
   if (!sql.empty()) return sql;
   const TableDecl& t = *table_;
   bool backward = kind == Page::LastRows || kind == Page::Before;
@@ -110,7 +111,7 @@ const std::string& View::plan(Page kind) {
   sql = "SELECT " + (counting ? std::string("COUNT(*)") : detail::columnList(t)) + " FROM " + t.sqlName;
   if (!where.empty()) sql += " WHERE " + where;
   if (counting) return sql;
-  sql += " ORDER BY " + orderBy(t, order, backward) + " LIMIT " + placeholder();
+  sql += " ORDER BY " + orderBy(t, order, backward) + " LIMIT " + std::to_string(count);
   return sql;
 }
 
@@ -131,7 +132,7 @@ std::vector<int> View::keysetFields(Page kind) const {
 }
 
 void View::forgetPlans() {
-  for (auto& p : plans_) p.clear();
+  plans_.clear();
 }
 
 // The values of a kind of page's statement but its number of rows: ranges, then the keyset's.
@@ -153,9 +154,8 @@ DataStatus View::read(Page kind, const Record* from, size_t count, std::vector<R
   out.clear();
   if (count == 0) return {};
   return detail::guarded([&] {
-    const std::string& sql = plan(kind);
+    const std::string& sql = plan(kind, count);
     bind(kind, from);
-    params_->addInteger(static_cast<long long>(count));
     detail::readRecords(*table_, sql, *params_, out);
     if (kind == Page::LastRows || kind == Page::Before) std::reverse(out.begin(), out.end());
     if (out.empty()) return DataStatus{DataStatus::NotFound, "No hay más registros"};
@@ -178,7 +178,7 @@ DataStatus View::atOrAfter(const Record& from, size_t count, std::vector<Record>
 DataStatus View::countRows(Page kind, const Record* from, size_t& out) {
   out = 0;
   return detail::guarded([&] {
-    const std::string& sql = plan(kind);
+    const std::string& sql = plan(kind, 0);
     bind(kind, from);
     detail::forEachRow(Database::session(), sql, *params_, [&](const soci::row& row) {
       out = static_cast<size_t>(std::stoull(detail::columnText(row, 0)));

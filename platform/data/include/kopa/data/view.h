@@ -3,7 +3,7 @@
 // Nothing reads the whole table into memory: a page is a bounded keyset query.
 #include <kopa/data/database.h>
 
-#include <array>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,8 +58,8 @@ public:
 
 private:
   // The kinds of statement a view runs: pages, and counts of its rows (all, or before a record).
-  enum class Page { FirstRows, LastRows, After, Before, AtOrAfter, Reread, Count, CountBefore, Kinds };
-  const std::string& plan(Page kind);
+  enum class Page { FirstRows, LastRows, After, Before, AtOrAfter, Reread, Count, CountBefore };
+  const std::string& plan(Page kind, size_t count);
   void bind(Page kind, const Record* from);
   DataStatus countRows(Page kind, const Record* from, size_t& out);
   std::vector<int> keysetFields(Page kind) const;
@@ -74,7 +74,7 @@ private:
   };
   std::vector<Range> ranges_;
   std::string filter_;
-  std::array<std::string, static_cast<size_t>(Page::Kinds)> plans_;  // SQL by kind of page
+  std::map<std::pair<Page, size_t>, std::string> plans_;  // SQL by kind of page and rows
   std::unique_ptr<detail::Params> params_;                           // reused page after page
 };
 
