@@ -62,6 +62,11 @@ TableBuilder& TableBuilder::key(std::string name, std::vector<std::string> field
   return *this;
 }
 
+TableBuilder& TableBuilder::watched() {
+  t_.watched = true;
+  return *this;
+}
+
 TableDecl TableBuilder::build() const {
   assert(!t_.keys.empty() && "every table needs a primary key");
   assert(t_.keys.front().unique);

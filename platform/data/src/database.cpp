@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -65,9 +66,19 @@ std::unique_ptr<soci::session> connectPostgres(const ConnectionSetting& c) {
   try {
     auto s = std::make_unique<soci::session>(soci::postgresql, c.libpq);
     detail::StatementWatch watch(*s);
-    *s << "SET standard_conforming_strings = on";
-    *s << "SET client_min_messages = warning";
-    *s << "SET statement_timeout = " + std::to_string(std::llround(c.statementTimeoutSeconds * 1000));
+    // The session's settings, and its listening for changes of the watched tables, in one
+    // round trip.
+    std::string setUp = "SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                        "SET statement_timeout = " +
+                        std::to_string(std::llround(c.statementTimeoutSeconds * 1000)) + "; LISTEN " +
+                        detail::kWatchedChannel;
+    PGconn* conn = static_cast<soci::postgresql_session_backend*>(s->get_backend())->conn_;
+    PGresult* result = PQexec(conn, setUp.c_str());
+    bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    if (!ok) throw soci::soci_error(PQerrorMessage(conn));
+    // What changed before it listened is not told to it: copies kept so far go.
+    Database::watchedChanged();
     return s;
   } catch (const soci::soci_error& e) {
     throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos \"" + c.shown +
@@ -107,6 +118,34 @@ void createSqliteFile(const ConnectionSetting& c) {
 ConnectionSetting connectionCopy() {
   std::lock_guard lock(settingMutex);
   return currentConnection;
+}
+
+// Changes of the watched tables this process knows of; SQLite adds the count its triggers keep.
+std::atomic<uint64_t> watchedHere{0};
+thread_local uint64_t watchedCounted = 0;  // SQLite: the triggers' count at the thread's last reading
+
+// What the server told the thread's PostgreSQL session since it was last asked: whether a
+// watched table changed (or the session is gone, and with it what it was told).
+bool watchedNotified(soci::session& s) {
+  PGconn* conn = static_cast<soci::postgresql_session_backend*>(s.get_backend())->conn_;
+  if (!conn || PQconsumeInput(conn) == 0) return true;
+  bool told = false;
+  while (PGnotify* n = PQnotifies(conn)) {
+    told = true;
+    PQfreemem(n);
+  }
+  return told;
+}
+
+uint64_t watchedCount(soci::session& s) {
+  uint64_t count = 0;
+  detail::Params p;
+  detail::forEachRow(s, "SELECT VALUE FROM DATA_VERSIONS WHERE NAME = " + p.addText("watched"), p,
+                     [&](const soci::row& row) {
+                       count = std::strtoull(row.get<std::string>(0).c_str(), nullptr, 10);
+                       return false;
+                     });
+  return count;
 }
 
 std::string settingCopy() {
@@ -159,6 +198,7 @@ void Database::open(const std::string& setting, OpenMode mode) {
   postgres = c.postgres;
   int g = ++generation;
   opened = true;
+  watchedChanged();  // another database: nothing kept from the last one holds
   auto& t = threadSession();
   t.retire();
   t.use(std::move(s), g);
@@ -174,6 +214,7 @@ void Database::open(const std::string& setting, OpenMode mode) {
 void Database::close() {
   opened = false;
   ++generation;
+  watchedChanged();
   detail::dropThreadSession();
   std::lock_guard lock(settingMutex);
   currentSetting.clear();
@@ -205,6 +246,25 @@ soci::session& Database::session() {
   return *t.current.session;
 }
 
+uint64_t Database::watchedVersion(bool refresh) {
+  if (refresh && opened) {
+    DataStatus st = detail::guarded([&] {
+      soci::session& s = session();
+      if (postgres) {
+        if (watchedNotified(s)) watchedChanged();
+      } else {
+        watchedCounted = watchedCount(s);
+      }
+      return DataStatus{};
+    });
+    // Unreadable: nothing kept can be trusted.
+    if (!st) watchedChanged();
+  }
+  return watchedHere + watchedCounted;
+}
+
+void Database::watchedChanged() { ++watchedHere; }
+
 DataStatus Database::execute(const std::string& sql) {
   DataStatus st = detail::guarded([&] {
     soci::session& s = session();
@@ -212,8 +272,10 @@ DataStatus Database::execute(const std::string& sql) {
     s << sql;
     return DataStatus{};
   });
-  // Set-up and tests change tables through here: kept statements are prepared again.
+  // Set-up and tests change tables through here: kept statements are prepared again, kept
+  // copies of watched tables are read again.
   detail::schemaChanged();
+  watchedChanged();
   return st;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <set>
 
 namespace kopa {
@@ -54,29 +55,17 @@ std::string indexName(const TableDecl& t, const KeyDecl& k) {
   return t.sqlName + "_" + std::string(detail::splitQualified(k.name).name);
 }
 
-}  // namespace
+// What the set-up makes of a table: the table with its declared columns, then its indexes.
+struct TablePlan {
+  std::string create;
+  std::vector<std::string> indexes;
+};
 
-int Database::schemaStatements() { return statementsRun; }
-
-void Database::createSchema() {
-  statementsRun = 0;
-  for (const auto& t : Catalog::instance().tables())
-    if (!t.isAlias()) createTable(t);
-}
-
-void Database::createTable(const TableDecl& t) {
-  soci::session& s = session();
-  detail::StatementWatch watch(s);
-  bool pg = isPostgres();
-  std::string sql = "CREATE TABLE IF NOT EXISTS " + t.sqlName + " (";
-  for (const auto& f : t.fields) sql += f.column() + " " + columnType(f.traits, pg) + ", ";
-  sql += "PRIMARY KEY (" + detail::joinColumns(t, t.primaryKey().fields) + "))";
-  schemaStatement(s, sql);
-  // Fields declared after the table was created join it as new columns.
-  auto columns = existingColumns(s, t.sqlName, pg);
-  for (const auto& f : t.fields)
-    if (!columns.count(detail::asciiUpper(f.column())))
-      schemaStatement(s, "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.traits, pg));
+TablePlan planOf(const TableDecl& t, bool pg) {
+  TablePlan plan;
+  plan.create = "CREATE TABLE IF NOT EXISTS " + t.sqlName + " (";
+  for (const auto& f : t.fields) plan.create += f.column() + " " + columnType(f.traits, pg) + ", ";
+  plan.create += "PRIMARY KEY (" + detail::joinColumns(t, t.primaryKey().fields) + "))";
   for (size_t k = 1; k < t.keys.size(); ++k) {
     const KeyDecl& key = t.keys[k];
     // A non-unique key's index ends with the primary key: the order views page in.
@@ -84,9 +73,118 @@ void Database::createTable(const TableDecl& t) {
     if (!key.unique)
       for (int i : t.primaryKey().fields)
         if (std::find(columns.begin(), columns.end(), i) == columns.end()) columns.push_back(i);
-    schemaStatement(s, std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
+    plan.indexes.push_back(std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
                            indexName(t, key) + " ON " + t.sqlName + " (" + detail::joinColumns(t, columns) + ")");
   }
+  return plan;
+}
+
+void createPlanned(soci::session& s, const TableDecl& t, const TablePlan& plan, bool pg) {
+  schemaStatement(s, plan.create);
+  // Fields declared after the table was created join it as new columns.
+  auto columns = existingColumns(s, t.sqlName, pg);
+  for (const auto& f : t.fields)
+    if (!columns.count(detail::asciiUpper(f.column())))
+      schemaStatement(s, "ALTER TABLE " + t.sqlName + " ADD COLUMN " + f.column() + " " + columnType(f.traits, pg));
+  for (const auto& index : plan.indexes) schemaStatement(s, index);
+}
+
+// The data module's own rows: the version of the schema the set-up last made, and the number
+// the watched tables' triggers count their changes in (SQLite; PostgreSQL tells its listeners).
+const std::string kVersions = "DATA_VERSIONS";
+
+std::vector<std::string> versionStatements(const std::vector<TableDecl>& tables, bool pg) {
+  std::vector<std::string> out{
+      "CREATE TABLE IF NOT EXISTS " + kVersions + " (NAME TEXT PRIMARY KEY, VALUE TEXT NOT NULL DEFAULT '')",
+      "INSERT INTO " + kVersions + " (NAME, VALUE) SELECT 'watched', '0' WHERE NOT EXISTS (SELECT 1 FROM " + kVersions +
+          " WHERE NAME = 'watched')"};
+  if (pg)
+    out.push_back("CREATE OR REPLACE FUNCTION data_watched_changed() RETURNS trigger LANGUAGE plpgsql AS "
+                  "'BEGIN PERFORM pg_notify(''" + std::string(detail::kWatchedChannel) +
+                  "'', ''''); RETURN NULL; END'");
+  for (const auto& t : tables) {
+    if (t.isAlias() || !t.watched) continue;
+    if (pg) {
+      std::string trigger = t.sqlName + "_WATCHED";
+      out.push_back("DROP TRIGGER IF EXISTS " + trigger + " ON " + t.sqlName);
+      out.push_back("CREATE TRIGGER " + trigger + " AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON " + t.sqlName +
+                    " FOR EACH STATEMENT EXECUTE PROCEDURE data_watched_changed()");
+      continue;
+    }
+    for (std::string event : {"INSERT", "UPDATE", "DELETE"})
+      out.push_back("CREATE TRIGGER IF NOT EXISTS " + t.sqlName + "_WATCHED_" + event + " AFTER " + event + " ON " +
+                    t.sqlName + " BEGIN UPDATE " + kVersions + " SET VALUE = CAST(CAST(VALUE AS INTEGER) + 1 AS TEXT) " +
+                    "WHERE NAME = 'watched'; END");
+  }
+  return out;
+}
+
+// The version of a schema: every statement its set-up would run, hashed (FNV-1a). A declaration
+// that changes a table, a key or a watched table changes some statement, and so the version.
+std::string fingerprintOf(const std::vector<TableDecl>& tables, bool pg) {
+  uint64_t h = 1469598103934665603ull;
+  auto add = [&h](const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  };
+  for (const auto& t : tables) {
+    if (t.isAlias()) continue;
+    TablePlan plan = planOf(t, pg);
+    add(plan.create);
+    for (const auto& index : plan.indexes) add(index);
+  }
+  for (const auto& statement : versionStatements(tables, pg)) add(statement);
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+// The schema version stored by the last set-up; "" when there is none (a new database).
+std::string storedFingerprint(soci::session& s) {
+  std::string stored;
+  detail::Params p;
+  std::string sql = "SELECT VALUE FROM " + kVersions + " WHERE NAME = " + p.addText("schema");
+  DataStatus st = detail::guarded([&] {
+    detail::forEachRow(s, sql, p, [&](const soci::row& row) {
+      stored = row.get<std::string>(0);
+      return false;
+    });
+    return DataStatus{};
+  });
+  return st ? stored : std::string();
+}
+
+void storeFingerprint(soci::session& s, const std::string& fingerprint) {
+  schemaStatement(s, "DELETE FROM " + kVersions + " WHERE NAME = 'schema'");
+  schemaStatement(s, "INSERT INTO " + kVersions + " (NAME, VALUE) VALUES ('schema', '" + fingerprint + "')");
+}
+
+}  // namespace
+
+int Database::schemaStatements() { return statementsRun; }
+
+void Database::createSchema() { createSchema(Catalog::instance().tables()); }
+
+void Database::createSchema(const std::vector<TableDecl>& tables) {
+  statementsRun = 0;
+  soci::session& s = session();
+  bool pg = isPostgres();
+  std::string fingerprint = fingerprintOf(tables, pg);
+  // A database the set-up last made for these very declarations has everything already.
+  if (storedFingerprint(s) == fingerprint) return;
+  detail::StatementWatch watch(s);
+  for (const auto& t : tables)
+    if (!t.isAlias()) createPlanned(s, t, planOf(t, pg), pg);
+  for (const auto& statement : versionStatements(tables, pg)) schemaStatement(s, statement);
+  storeFingerprint(s, fingerprint);
+  detail::schemaChanged();
+}
+
+void Database::createTable(const TableDecl& t) {
+  soci::session& s = session();
+  detail::StatementWatch watch(s);
+  bool pg = isPostgres();
+  createPlanned(s, t, planOf(t, pg), pg);
   detail::schemaChanged();
 }
 
@@ -95,6 +193,7 @@ void Database::dropAll() {
     if (t.isAlias()) continue;
     session() << "DROP TABLE IF EXISTS " + t.sqlName;
   }
+  session() << "DROP TABLE IF EXISTS " + kVersions;
   detail::schemaChanged();
 }
 

@@ -73,6 +73,9 @@ void selectRecords(const TableDecl& t, const std::string& where, Params& params,
 // Whether the fields a result's columns fill (-1: none) are every field of the table.
 bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn);
 
+// The channel on which PostgreSQL tells every listening session that a watched table changed.
+inline constexpr const char* kWatchedChannel = "data_watched";
+
 // Forgets the calling thread's session (after a lost connection).
 void dropThreadSession();
 

@@ -67,5 +67,55 @@ TEST_F(SchemaTest, CreatingTheSchemaAgainKeepsTheRows) {
   EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 1);
 }
 
+
+// The declarations with one more table, TEVOL, as another version of the program declares them.
+std::vector<TableDecl> declarationsWith(const TableDecl& extra) {
+  std::vector<TableDecl> tables = Catalog::instance().tables();
+  tables.push_back(extra);
+  return tables;
+}
+
+TEST_F(SchemaTest, AStartOnACurrentSchemaRunsNoSchemaStatement) {
+  Database::createSchema();
+  EXPECT_EQ(Database::schemaStatements(), 0);
+  Database::close();
+  Database::open(testing::testDatabaseSetting());
+  EXPECT_EQ(Database::schemaStatements(), 0);
+}
+
+TEST_F(SchemaTest, ANewColumnOrKeyInTheDeclarationsRunsTheSetUpOnce) {
+  ASSERT_TRUE(Database::execute("DROP TABLE IF EXISTS TEVOL"));
+  TableBuilder grown("TEVOL", "Tabla que crece");
+  grown.field("CODIGO", cstring(5)).key("TEVOLLLAVE", {"CODIGO"});
+  Database::createSchema(declarationsWith(grown.build()));
+  ASSERT_GT(Database::schemaStatements(), 0);
+  ASSERT_TRUE(Database::execute("INSERT INTO TEVOL (CODIGO) VALUES ('A')"));
+
+  grown.field("NOMBRE", cstring(21));
+  Database::createSchema(declarationsWith(grown.build()));
+  EXPECT_GT(Database::schemaStatements(), 0) << "a new column is a new schema";
+  Database::createSchema(declarationsWith(grown.build()));
+  EXPECT_EQ(Database::schemaStatements(), 0);
+  grown.key("TEVOLLLAVE1", {"NOMBRE"}, false);
+  Database::createSchema(declarationsWith(grown.build()));
+  EXPECT_GT(Database::schemaStatements(), 0) << "a new key is a new schema";
+
+  Database::Rows rows;
+  DataStatus st = Database::query("SELECT CODIGO, NOMBRE FROM TEVOL", rows);
+  ASSERT_TRUE(Database::execute("DROP TABLE TEVOL"));
+  Database::createSchema();
+  EXPECT_GT(Database::schemaStatements(), 0);
+  ASSERT_TRUE(st) << st.message;
+  EXPECT_EQ(rows.rows, (std::vector<std::vector<std::string>>{{"A", ""}}));
+}
+
+TEST_F(SchemaTest, ATableDroppedWithEveryOtherIsMadeAgainOnTheNextStart) {
+  Database::dropAll();
+  Database::createSchema();
+  EXPECT_GT(Database::schemaStatements(), 0);
+  ASSERT_TRUE(test::addTransaction("01", "T1", "Uno"));
+  EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 1);
+}
+
 }  // namespace
 }  // namespace kopa

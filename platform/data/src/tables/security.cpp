@@ -23,6 +23,7 @@ void declareSecurityTables(Catalog& catalog) {
                   .field("A_VERONLY", byteField())
                   .field("ACCESO", byteField())  // may open the procedure, even with no right
                   .key("WAQDLLAVE", {"USUARIO", "PROCESO"})
+                  .watched()
                   .build());
 
   catalog.add(TableBuilder("WAQC", "Derechos por Control")
@@ -31,6 +32,7 @@ void declareSecurityTables(Catalog& catalog) {
                   .field("CONTROL", cstring(42))
                   .field("RESPUESTA", cstring(3))
                   .key("WAQCLLAVE", {"GRUPO", "PROCESO", "CONTROL"})
+                  .watched()
                   .build());
 
   // Failed sign-ons per user name, also names no user has (a wait that only known users met
@@ -46,6 +48,7 @@ void declareSecurityTables(Catalog& catalog) {
                   .field("PROCESO", cstring(41))
                   .field("REGLAS", cstring(2))  // "1": control rights are read
                   .key("WAQPLLAVE", {"PROCESO"})
+                  .watched()
                   .build());
 }
 

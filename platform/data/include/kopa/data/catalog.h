@@ -40,6 +40,9 @@ struct TableDecl {
   std::string description;  // Spanish name for messages ("Transacciones Financieras")
   std::vector<FieldDecl> fields;
   std::vector<KeyDecl> keys;  // keys[0] is the primary key: unique, identifies a row
+  // Copies of its rows are kept (the security module's rights): every change of it, by any
+  // process, changes Database::watchedVersion().
+  bool watched = false;
 
   bool isAlias() const { return code != sqlName; }
   int fieldIndex(std::string_view name) const;  // -1 when absent; case-insensitive
@@ -55,6 +58,7 @@ public:
   TableBuilder& fields(const std::vector<std::string>& names, FieldTraits traits);  // a run alike
   TableBuilder& autoNumber(std::string name);              // a LONG numbered on insert
   TableBuilder& key(std::string name, std::vector<std::string> fields, bool unique = true);
+  TableBuilder& watched();
   TableDecl build() const;
 
 private:

@@ -6,6 +6,7 @@
 // Every thread talks through a session of its own, opened on first use.
 #include <kopa/data/record.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -72,13 +73,24 @@ public:
   // after it (table managers with their open statements) then end before it when the thread ends.
   static void holdThreadSession();
 
-  // Creates every declared table and key that is missing.
+  // Creates every declared table and key that is missing, unless the schema version the last
+  // set-up stored says the database has them: on a current schema no schema statement runs.
   static void createSchema();
+  static void createSchema(const std::vector<TableDecl>& tables);  // tests: other declarations
   // The statements the last schema set-up ran (the last open's, or createSchema's).
   static int schemaStatements();
   // Creates one table with its keys, and adds the columns it lacks (schema, tests).
   static void createTable(const TableDecl& table);
   static void dropAll();  // tests only: removes every declared table
+
+  // A number that changes whenever a row of a watched table (TableDecl::watched) may have
+  // changed, by this process or another: a copy kept while it stays the same is still good.
+  // `refresh` reads what other processes did (one small query on SQLite; on PostgreSQL what the
+  // server already told this thread's session); without it the calling thread's last reading
+  // counts, together with every change this process made or ran by hand.
+  static uint64_t watchedVersion(bool refresh = true);
+  // This process changed a watched table: its copies go at once.
+  static void watchedChanged();
 
   // Runs a statement that returns no rows (set-up, tests, the headless runner).
   static DataStatus execute(const std::string& sql);
