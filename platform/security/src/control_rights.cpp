@@ -1,15 +1,19 @@
 // Per-control rights: the per-procedure switch and the two-character answer of a group for one
 // control of one procedure.
+#include "kept_answers.h"
 #include "names.h"
 #include "table_rows.h"
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/waq55.h>
 
+#include <tuple>
+
 namespace kopa::waq55 {
 
-// The rights of one application are kept: the application names none of them.
-std::string LEERSPR(const std::string& /*application*/, const std::string& procedure) {
+namespace {
+
+std::string readRules(const std::string& procedure) {
   FileManager& fm = Access("WAQP");
   fm.UseFile();
   Record& row = fm.buffer();
@@ -19,8 +23,7 @@ std::string LEERSPR(const std::string& /*application*/, const std::string& proce
   return row["WAQP:REGLAS"].clipped() == "1" ? "1" : "0";
 }
 
-std::string LEERSCC(const std::string& /*application*/, const std::string& procedure,
-                    const std::string& control, const std::string& group) {
+std::string readAnswer(const std::string& procedure, const std::string& control, const std::string& group) {
   const std::string none = "  ";
   FileManager& fm = Access("WAQC");
   fm.UseFile();
@@ -33,6 +36,25 @@ std::string LEERSCC(const std::string& /*application*/, const std::string& proce
   std::string answer = row["WAQC:RESPUESTA"].str();
   answer.resize(2, ' ');  // always two characters: first and second are read apart
   return answer;
+}
+
+}  // namespace
+
+// The window's procedure check read what other processes changed; these follow it, and every
+// change this process made. The rights of one application are kept: the application names none
+// of them.
+std::string LEERSPR(const std::string& /*application*/, const std::string& procedure) {
+  static detail::KeptAnswers<std::string, std::string> kept;
+  return kept.get(detail::procedureKey(procedure), Database::watchedVersion(false),
+                  [&] { return readRules(procedure); });
+}
+
+std::string LEERSCC(const std::string& /*application*/, const std::string& procedure,
+                    const std::string& control, const std::string& group) {
+  using Key = std::tuple<std::string, std::string, std::string>;
+  static detail::KeptAnswers<Key, std::string> kept;
+  return kept.get(Key{clip(group), detail::procedureKey(procedure), clip(control)}, Database::watchedVersion(false),
+                  [&] { return readAnswer(procedure, control, group); });
 }
 
 void setControlAnswer(const std::string& group, const std::string& procedure,

@@ -1,5 +1,6 @@
 // Rights per user and procedure. The stand-in serves one application, so the application
 // argument of the checks is accepted and not compared.
+#include "kept_answers.h"
 #include "names.h"
 #include "table_rows.h"
 
@@ -52,8 +53,12 @@ Rights readRights(const std::string& user, const std::string& procedure) {
 
 // The rights of one application are kept: the application names none of them.
 Rights verify(const std::string& user, const std::string& /*application*/, const std::string& procedure) {
+  // A procedure check is where a window opens: what other processes changed is read now.
+  uint64_t version = Database::watchedVersion();
+  static detail::KeptAnswers<std::pair<std::string, std::string>, Rights> kept;
   std::lock_guard lock(rightsMutex());
-  Rights r = readRights(user, procedure);
+  Rights r = kept.get({clip(user), detail::procedureKey(procedure)}, version,
+                      [&] { return readRights(user, procedure); });
   waq::A_ADI().set(int64_t{r.add});
   waq::A_MOD().set(int64_t{r.change});
   waq::A_BOR().set(int64_t{r.remove});

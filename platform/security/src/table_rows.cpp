@@ -31,6 +31,8 @@ void storeRow(std::string_view table, const std::function<void(Record&)>& setKey
   if (status.code == DataStatus::DuplicateKey) status = writeOnce(fm, setKey, setData);
   if (!status)
     throw SecurityError("No se pudo guardar en " + fm.table().description + ": " + status.message);
+  // The rights this process keeps go at once; other processes learn it from the database.
+  if (fm.table().watched) Database::watchedChanged();
 }
 
 }  // namespace kopa::waq55::detail
