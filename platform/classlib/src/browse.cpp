@@ -86,7 +86,6 @@ void BrowseClass::SetQueueRecord() {
 }
 
 void BrowseClass::alert(int keycode) {
-  if (std::find(alerts_.begin(), alerts_.end(), keycode) == alerts_.end()) alerts_.push_back(keycode);
   // The list's keys act on the list: elsewhere they are the user's typing.
   if (manager_ && manager_->window()) manager_->window()->alert(keycode, list_);
 }

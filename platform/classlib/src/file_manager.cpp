@@ -181,16 +181,24 @@ std::vector<std::string> relatedTables(const std::string& code) {
 
 }  // namespace
 
+const std::vector<FileManager*>& RelationManager::related() {
+  if (!related_) {
+    related_.emplace();
+    for (const auto& code : relatedTables(table().code)) related_->push_back(&Access(code));
+  }
+  return *related_;
+}
+
 int RelationManager::Open() {
   int rc = me_->Open();
   if (!openRelated_ || rc != 0) return rc;
-  for (const auto& code : relatedTables(table().code)) Access(code).Open();
+  for (FileManager* f : related()) f->Open();
   return 0;
 }
 
 int RelationManager::Close() {
   if (openRelated_)
-    for (const auto& code : relatedTables(table().code)) Access(code).Close();
+    for (FileManager* f : related()) f->Close();
   return me_->Close();
 }
 

@@ -15,8 +15,12 @@ std::string FieldDecl::column() const { return std::string(splitQualified(name).
 int TableDecl::fieldIndex(std::string_view name) const {
   auto q = splitQualified(name);
   if (!q.prefix.empty() && !sameName(q.prefix, code)) return -1;
-  for (size_t i = 0; i < fields.size(); ++i)
-    if (sameName(splitQualified(fields[i].name).name, q.name)) return static_cast<int>(i);
+  // Every field's name is the table's code, a colon and the field's own name.
+  for (size_t i = 0; i < fields.size(); ++i) {
+    std::string_view own = fields[i].name;
+    if (own.size() != code.size() + 1 + q.name.size()) continue;
+    if (sameName(own.substr(code.size() + 1), q.name)) return static_cast<int>(i);
+  }
   return -1;
 }
 

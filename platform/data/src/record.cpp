@@ -73,13 +73,36 @@ std::unordered_map<std::string, std::unique_ptr<Record>>& threadBuffers() {
   return buffers;
 }
 
-Record* findBuffer(std::string_view code) {
+// Names as callers write them, to what they name: the buffers and their fields never move
+// while the thread lives, and the same few names are asked for again and again.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class T>
+using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
+
+// What `look` finds for a name, looked up once and then found in `known`.
+template <class T, class Look>
+T* remembered(ByName<T>& known, std::string_view name, Look look) {
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  T* found = look(name);
+  if (found) known.emplace(std::string(name), found);
+  return found;
+}
+
+Record* findBufferByCode(std::string_view code) {
   auto& buffers = threadBuffers();
   std::string key = detail::asciiUpper(code);
   if (auto it = buffers.find(key); it != buffers.end()) return it->second.get();
   const TableDecl* t = Catalog::instance().find(code);
   if (!t) return nullptr;
   return buffers.emplace(key, std::make_unique<Record>(*t)).first->second.get();
+}
+
+Record* findBuffer(std::string_view code) {
+  thread_local ByName<Record> known;
+  return remembered(known, code, findBufferByCode);
 }
 
 }  // namespace
@@ -96,7 +119,7 @@ Value& field(std::string_view qualifiedName) {
   return *v;
 }
 
-Value* findField(std::string_view qualifiedName) {
+static Value* findFieldByName(std::string_view qualifiedName) {
   auto q = detail::splitQualified(qualifiedName);
   if (q.prefix.empty()) return nullptr;
   Record* r = findBuffer(q.prefix);
@@ -104,6 +127,11 @@ Value* findField(std::string_view qualifiedName) {
   int i = r->table().fieldIndex(q.name);
   if (i < 0) return nullptr;
   return &(*r)[static_cast<size_t>(i)];
+}
+
+Value* findField(std::string_view qualifiedName) {
+  thread_local ByName<Value> known;
+  return remembered(known, qualifiedName, findFieldByName);
 }
 
 void clearThreadBuffers() {

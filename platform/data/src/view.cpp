@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <tuple>
 
 namespace kopa {
 
@@ -80,6 +81,33 @@ DataStatus View::setFilter(const std::string& condition) {
 const std::string& View::plan(Page kind, size_t count) {
   std::string& sql = plans_[{kind, count}];
   if (!sql.empty()) return sql;
+  // Views of the same table, order, ranges and filter (a window opened again) share their texts.
+  struct Shape {
+    const TableDecl* table;
+    const KeyDecl* order;
+    std::vector<int> ranged;
+    std::string filter;
+    Page kind;
+    size_t count;
+    bool operator<(const Shape& o) const {
+      return std::tie(table, order, ranged, filter, kind, count) <
+             std::tie(o.table, o.order, o.ranged, o.filter, o.kind, o.count);
+    }
+  };
+  thread_local std::map<Shape, std::string> shared;
+  // Only the catalog's tables live as long as the thread; filters typed by users come and go.
+  if (Catalog::instance().find(table_->code) != table_) return sql = text(kind, count);
+  if (shared.size() > 256) shared.clear();
+  Shape shape{table_, order_, {}, filter_, kind, count};
+  for (const auto& r : ranges_) shape.ranged.push_back(r.field);
+  auto [it, added] = shared.try_emplace(std::move(shape));
+  if (added) it->second = text(kind, count);
+  sql = it->second;
+  return sql;
+}
+
+std::string View::text(Page kind, size_t count) const {
+  std::string sql;
   const TableDecl& t = *table_;
   bool backward = kind == Page::LastRows || kind == Page::Before;
   std::vector<int> order = kind == Page::Reread ? t.primaryKey().fields : withPrimaryKey(t, order_);

@@ -61,6 +61,7 @@ Window::Window(const WindowDef& def, Resolver resolve) : def_(&def) {
     // Data controls and bound displays show their variable; the rest their caption or literal.
     if (c->isData() || (cd.kind == ControlKind::Display && !cd.use.empty())) c->text.clear();
     else c->text = cd.text;
+    byName_.emplace(upper(clip(cd.name)), n);  // the first of a name is the one found
     controls_.push_back(std::move(c));
   }
   // Containers by name; tabs numbered within their sheet.
@@ -89,9 +90,8 @@ Control& Window::control(int n) {
 }
 
 Control* Window::find(std::string_view name) {
-  for (auto& c : controls_)
-    if (sameTextNoCase(c->name(), name)) return c.get();
-  return nullptr;
+  auto it = byName_.find(upper(clip(name)));
+  return it == byName_.end() ? nullptr : controls_[static_cast<size_t>(it->second - 1)].get();
 }
 
 int Window::number(std::string_view name) {

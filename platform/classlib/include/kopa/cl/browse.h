@@ -156,7 +156,6 @@ private:
   // all. A page read from a seek forgets the first; a refill or a refresh forgets both.
   std::optional<size_t> before_, total_;
   uint64_t rowsRead_ = 0;
-  std::vector<int> alerts_;
   std::vector<BrowseClass*> parents_;
 };
 

@@ -5,6 +5,8 @@
 #include <kopa/data/database.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -77,8 +79,11 @@ public:
   int Delete(bool ask = true);  // ask: the confirm-delete query first
 
 private:
+  const std::vector<FileManager*>& related();  // the declared relations never change
+
   FileManager* me_;
   bool openRelated_ = false;
+  std::optional<std::vector<FileManager*>> related_;
 };
 
 // The calling thread's managers of a table or alias ("TRF", "A_IPF").

@@ -60,6 +60,7 @@ private:
   // The kinds of statement a view runs: pages, and counts of its rows (all, or before a record).
   enum class Page { FirstRows, LastRows, After, Before, AtOrAfter, Reread, Count, CountBefore };
   const std::string& plan(Page kind, size_t count);
+  std::string text(Page kind, size_t count) const;
   void bind(Page kind, const Record* from);
   DataStatus countRows(Page kind, const Record* from, size_t& out);
   std::vector<int> keysetFields(Page kind) const;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kopa {
@@ -173,6 +174,7 @@ private:
   Event current_;
   std::vector<Alert> alerts_;
   std::vector<std::pair<int, int>> keyButtons_;  // key code, button
+  std::unordered_map<std::string, int> byName_;  // control numbers by upper-case name
   int focus_ = 0;
 };
 
