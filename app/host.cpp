@@ -1,5 +1,7 @@
 #include "host.h"
 
+#include "demo_rows.h"
+
 #include "runner.h"
 
 #include <kopa/cl/ini.h>
@@ -71,42 +73,9 @@ void initialise(const std::string& user, const std::string& password, const std:
   Database::createSchema();
   waq55::addUser(user, password, "ADM", user);
   waq55::grant(user, "*", true, true, true, true);
-  if (demo) addDemoRows(company);
-}
-
-namespace {
-bool isSecurityTable(const TableDecl& t) { return t.code.rfind("WAQ", 0) == 0 || t.code == "VSV"; }
-}  // namespace
-
-// A few rows in every table of the module, so that every window shows something.
-void addDemoRows(const std::string& company) {
-  for (const auto& t : Catalog::instance().tables()) {
-    if (t.isAlias() || isSecurityTable(t)) continue;
-    Record& r = buffer(t.code);
-    for (int n = 1; n <= 3; ++n) {
-      r.clear();
-      for (size_t i = 0; i < t.fields.size(); ++i) {
-        const FieldDecl& f = t.fields[i];
-        std::string col = f.column();
-        Value& v = r[i];
-        if (!f.traits.isText()) {
-          v = f.traits.type == FieldType::Date ? systemToday() : static_cast<int64_t>(n);
-          continue;
-        }
-        if (col == "COMPANIA") v = company;
-        else if (f.traits.capacity() <= 1) v = std::string(1, col[0]);
-        else if (f.traits.capacity() == 2 && f.traits.type == FieldType::CString) v = "1";
-        else {
-          // The number always fits, so the rows' codes differ even in narrow fields.
-          std::string number = std::to_string(n);
-          int room = f.traits.capacity() - static_cast<int>(number.size()) - 1;
-          v = room > 0 ? col.substr(0, static_cast<size_t>(std::min(room, 6))) + " " + number : number;
-        }
-      }
-      store::insert(r);  // a row refused by a key or relation is simply left out
-    }
-    r.clear();
-  }
+  if (!demo) return;
+  // Demo rows the database refuses are a fault of the demo: said, never hidden.
+  for (const std::string& refused : addDemoRows(company)) std::cerr << "Fila de demostración rechazada: " << refused << '\n';
 }
 
 namespace {

@@ -15,9 +15,9 @@ std::optional<int> requestNumber(const std::string& text);
 // The password: KOPA2_PASSWORD, else asked on the terminal without echo.
 std::string readPassword(const std::string& prompt);
 
-// Creates the schema, company and a user holding every right; `demo` adds sample rows.
+// Creates the schema, company and a user holding every right; `demo` adds the demo master data
+// (demo_rows.h).
 void initialise(const std::string& user, const std::string& password, const std::string& company, bool demo);
-void addDemoRows(const std::string& company);
 
 // The status the program ends with once its windows are closed: when the settings store failed
 // to write (the user was told at the window), the reason goes to `err` and a success becomes an

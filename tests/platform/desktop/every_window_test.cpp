@@ -4,7 +4,8 @@
 // tab of it is saved as a picture in the build folder (tests/desktop-windows/), for a person to look at.
 #include "on_screen_fixture.h"
 
-#include <host.h>
+#include <demo_openings.h>
+#include <demo_rows.h>
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
@@ -20,37 +21,6 @@ namespace {
 
 using namespace kopa;
 
-// How each procedure is opened: forms to insert, selection lists to select, the rest from the
-// menu; a few need the row their caller leaves in a buffer.
-struct Opening {
-  std::string exported, name;
-  int request = 0;
-  std::vector<std::string> primed{};  // tables whose first row is left in the buffer
-};
-
-std::vector<Opening> openings() {
-  std::vector<Opening> out;
-  for (const ProcedureInfo* p : registeredProcedures()) {
-    if (!p->body) continue;
-    Opening o{p->exported, p->name};
-    std::string kind = p->name.substr(p->name.find(':') + 1, 3);
-    if (kind == "Frm") o.request = InsertRequest;
-    if (kind == "Slc" || kind == "SLC") o.request = SelectRequest;
-    if (p->name == "Kopa2:FrmVGSDCDJ") o = {p->exported, p->name, ChangeRequest, {"CDJ", "VGSD"}};
-    if (p->name == "Kopa2:SlcCPTVcnv") o.primed = {"CNV"};
-    out.push_back(std::move(o));
-  }
-  return out;
-}
-
-void primeFirstRows(const std::vector<std::string>& tables) {
-  for (const std::string& t : tables) {
-    SqlCursor rows;
-    if (rows.open("SELECT * FROM " + t)) rows.next(buffer(t));
-    rows.close();
-  }
-}
-
 QRect onWindow(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), w->size()}; }
 bool sameRow(const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); }
 QString shown(const std::string& s) { return QString::fromStdString(s).remove('&'); }
@@ -59,7 +29,7 @@ class EveryWindow : public desk::OnScreenTest {
 protected:
   void SetUp() override {
     OnScreenTest::SetUp();
-    kopa2::host::addDemoRows("01");
+    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
     std::filesystem::create_directories("desktop-windows");
   }
 
@@ -132,8 +102,8 @@ void EveryWindow::checkTabOrder() {
   }
 }
 
-// The main list shows ten rows or more; no column is narrower than its picture, its heading or
-// a value it shows.
+// The main list shows rows of the demo data and has room for ten or more; no column is narrower
+// than its picture, its heading or a value it shows.
 void EveryWindow::checkLists() {
   const WindowDef& def = definition();
   int main = controlNumber(def, "?Browse:1");
@@ -143,7 +113,8 @@ void EveryWindow::checkLists() {
     if (!main) main = n;
     auto* list = qobject_cast<QTreeWidget*>(shownWidget(n));
     if (!list) continue;
-    if (n == main && list->topLevelItemCount() > 0) {
+    if (n == main) {
+      ASSERT_GT(list->topLevelItemCount(), 0) << c.name << " shows no row of the demo data";
       EXPECT_GE(list->viewport()->height() / list->sizeHintForRow(0), 10) << c.name << " shows fewer than ten rows";
     }
     const int margin = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
@@ -189,10 +160,9 @@ void EveryWindow::checkWindow(const std::string& picture) {
 }
 
 TEST_F(EveryWindow, ReadsAsAClerkExpects) {
-  for (const Opening& o : openings()) {
+  for (const kopa2::testing::Opening& o : kopa2::testing::demoOpenings()) {
     SCOPED_TRACE(o.name);
-    auto primed = o.primed;
-    open(o.exported, o.request, [primed] { primeFirstRows(primed); });
+    driver->start([o] { o.run(); });
     ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
     const std::string picture = o.name.substr(o.name.find(':') + 1);
     checkWindow(picture);
