@@ -46,7 +46,7 @@ TEST_F(DemoRows, EveryRowIsStoredWithItsParent) {
 }
 
 // Each drop list, option group and check box finds the stored code among its items, and each
-// entry with a text picture shows the whole stored code.
+// entry with a text picture shows the whole stored code, in capitals where it takes capitals.
 TEST_F(DemoRows, StoredCodesAreOnesTheFormsOfferAndFitTheirEntries) {
   // Loaded when the bank form opens; the definition holds a placeholder.
   const std::set<std::string> loadedAtRunTime{"BCO:DLL_GEN"};
@@ -70,6 +70,10 @@ TEST_F(DemoRows, StoredCodesAreOnesTheFormsOfferAndFitTheirEntries) {
         if (text) {
           EXPECT_LE(textLength(v), static_cast<size_t>(Picture::parse(c.picture).width))
               << id << " " << c.name << " " << c.picture << ": \"" << v << "\"";
+          // An upper-case entry shows what a user could have typed into it.
+          if (c.attrs & AttrUpper) {
+            EXPECT_EQ(v, upper(v)) << id << " " << c.name << " is an upper-case entry";
+          }
           continue;
         }
         bool found = false;
