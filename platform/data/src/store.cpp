@@ -7,6 +7,9 @@
 #include "statement_watch.h"
 #include "write_checks.h"
 
+#include <functional>
+#include <optional>
+
 namespace kopa::store {
 
 namespace {
@@ -168,11 +171,23 @@ DataStatus notWritten(const Record& buffer, const std::vector<Value>& at, const 
   return detail::changedMeanwhile(t, deleting);
 }
 
-// A unique violation the checks could not see (another writer came first) gets our message.
-DataStatus withOwnMessage(DataStatus st, const TableDecl& t) {
-  if (st.code == DataStatus::DuplicateKey && st.message.rfind("Ya existe", 0) != 0)
-    return duplicate(t, t.primaryKey());
-  return st;
+// A unique violation the database reported gets our message: the key `which` finds another row
+// holding (asked only now, after the failed write has ended), else the primary key.
+DataStatus withOwnMessage(DataStatus st, const TableDecl& t, const std::function<const KeyDecl*()>& which = {}) {
+  if (st.code != DataStatus::DuplicateKey || st.message.rfind("Ya existe", 0) == 0) return st;
+  const KeyDecl* taken = nullptr;
+  if (which) detail::guarded([&] {
+      taken = which();
+      return DataStatus{};
+    });
+  return duplicate(t, taken ? *taken : t.primaryKey());
+}
+
+bool needsNumber(const Record& r) {
+  const TableDecl& t = r.table();
+  for (size_t i = 0; i < t.fields.size(); ++i)
+    if (t.fields[i].autoNumber && r[i].integer() == 0) return true;
+  return false;
 }
 
 // Fields numbered by the data module take the last number plus one (inside the write lock).
@@ -208,9 +223,13 @@ DataStatus fetch(Record& buffer, const KeyDecl& key) {
 DataStatus insert(Record& buffer) {
   const TableDecl& t = buffer.table();
   DataStatus st = detail::guarded([&] {
-    WriteTransaction tx(Database::session());
-    numberNewRow(buffer);
-    if (const KeyDecl* k = takenKey(t, buffer, nullptr, nullptr)) return duplicate(t, *k);
+    // One statement writes the row, its parents' check in it and its keys checked by the
+    // database's own: only a number taken from the stored rows needs the write lock around it.
+    std::optional<WriteTransaction> tx;
+    if (needsNumber(buffer)) {
+      tx.emplace(Database::session());
+      numberNewRow(buffer);
+    }
     std::vector<const RelationDecl*> parents = detail::parentsToCheck(buffer, nullptr);
     Params p;
     std::string values;
@@ -230,11 +249,11 @@ DataStatus insert(Record& buffer) {
       if (rel) return detail::noParent(*rel, buffer);
       return DataStatus{DataStatus::Refused, "No se agregó el registro de " + t.description};
     }
-    tx.commit();
+    if (tx) tx->commit();
     buffer.markRead();
     return DataStatus{};
   });
-  return withOwnMessage(std::move(st), t);
+  return withOwnMessage(std::move(st), t, [&] { return takenKey(t, buffer, nullptr, nullptr); });
 }
 
 DataStatus update(Record& buffer) {

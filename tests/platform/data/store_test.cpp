@@ -201,6 +201,14 @@ TEST_F(StoreTest, UniqueSecondaryKeysAreRefusedAsWell) {
   DataStatus st = store::insert(r);
   EXPECT_EQ(st.code, DataStatus::DuplicateKey);
   EXPECT_NE(st.message.find("Equivalencias de Conciliación"), std::string::npos);
+
+  // The database finds the taken key; the message names it, not the primary key.
+  ASSERT_TRUE(addTransaction("01", "T1", "Con líneas"));
+  ASSERT_TRUE(addTemplateLine("01", "T1", "IMP", 1));
+  DataStatus item = addTemplateLine("01", "T1", "OTRA", 1);
+  EXPECT_EQ(item.code, DataStatus::DuplicateKey);
+  EXPECT_NE(item.message.find("(TRFI:TRFILLAVE2)"), std::string::npos) << item.message;
+  EXPECT_EQ(countRows("SELECT COUNT(*) FROM TRFI WHERE IMPUTACION = 'OTRA'"), 0);
 }
 
 TEST_F(StoreTest, AParentWithChildrenRefusesDeleteAndKeyChange) {
