@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 
 #include <chrono>
 
@@ -226,7 +227,17 @@ QWidget* DesktopDriver::widget(const std::string& control) {
 bool DesktopDriver::screenshot(const std::string& file) {
   QWidget* v = topView();
   if (!v) return false;
-  return v->grab().save(QString::fromStdString(file), "PNG");
+  // On an X screen under a window manager the picture is what the user sees of the window, its
+  // title bar and frame included; elsewhere (offscreen, no manager) the window's own drawing.
+  QWidget* w = v->window();
+  QRect frame = w->frameGeometry();
+  QPixmap shot;
+  if (QGuiApplication::platformName() == "xcb" && frame != w->geometry() && w->screen()) {
+    QApplication::processEvents();
+    shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  }
+  if (shot.isNull()) shot = v->grab();
+  return shot.save(QString::fromStdString(file), "PNG");
 }
 
 }  // namespace kopa::desktop
