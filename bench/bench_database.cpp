@@ -5,6 +5,7 @@
 #include <kopa/procedures.h>
 #include <kopa/waq55.h>
 #include <kopa2/module.h>
+#include <kopa2/register_procedures.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -18,8 +18,6 @@ void KOPA2_KILL();
 kopa::ErrorClass& ownErrorManager();
 kopa::INIClass& ownSettingsStore();
 
-// Registers every window procedure of the module and of its siblings.
-void registerProcedures();
 // Lists every exported procedure, built or not (a built one then registers its body).
 void registerExportedProcedures();
 

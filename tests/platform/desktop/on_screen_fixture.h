@@ -8,6 +8,7 @@
 #include <kopa/testing/test_database.h>
 #include <kopa/waq55.h>
 #include <kopa2/module.h>
+#include <kopa2/register_procedures.h>
 
 #include <QStringList>
 #include <QTreeWidget>

@@ -1,3 +1,5 @@
+#include <kopa2/register_procedures.h>
+
 #include <kopa2/banks.h>
 #include <kopa2/cashregister.h>
 #include <kopa2/deferrals.h>
