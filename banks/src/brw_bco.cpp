@@ -2,8 +2,8 @@
 // highlighted branch, each list with its own update form; the highlighted bank's reconciliation
 // equivalences and ACH codes open from two buttons. In select mode it picks a bank account.
 #include "bank_lists.h"
+#include "procedures.h"
 
-#include <kopa2/banks.h>
 #include <kopa2/direct_call.h>
 
 namespace kopa2 {

@@ -1,6 +1,7 @@
 // Kopa2:BrwBCOA: the ACH codes of one bank, by reference bank. The bank is the one the banks
 // browse left in the bank buffer; nothing this list opens touches that buffer.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 
 namespace kopa2 {

@@ -2,8 +2,8 @@
 // below them. With the select request it is the bank-concept lookup of the reconciliation
 // equivalences.
 #include "bank_concept_lists.h"
+#include "procedures.h"
 
-#include <kopa2/banks.h>
 #include <kopa2/concept_references_browse.h>
 
 namespace kopa2 {

@@ -1,6 +1,7 @@
 // Kopa2:BrwCPBC: the reconciliation equivalences of the bank in the bank buffer, as the banks
 // browse leaves its highlighted bank.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 
 namespace kopa2 {

@@ -1,7 +1,6 @@
 // Kopa2:BrwFPF: the financial payment forms; also the payment-form lookup of other windows.
 #include "payment_form_browse.h"
-
-#include <kopa2/banks.h>
+#include "procedures.h"
 
 namespace kopa2 {
 

@@ -1,7 +1,6 @@
 // Kopa2:BrwFPF_G: the payment forms of payroll.
 #include "payment_form_browse.h"
-
-#include <kopa2/banks.h>
+#include "procedures.h"
 
 namespace kopa2 {
 

@@ -1,7 +1,6 @@
 // Kopa2:BrwFPF_P: the payment forms of loans, with the name of each one's kind.
 #include "payment_form_browse.h"
-
-#include <kopa2/banks.h>
+#include "procedures.h"
 
 namespace kopa2 {
 

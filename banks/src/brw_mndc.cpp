@@ -1,5 +1,6 @@
 // Kopa2:BrwMNDC: the exchange rates of every currency, by date (first tab) or by origin currency.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 
 namespace kopa2 {

@@ -1,7 +1,7 @@
 // Kopa2:FrmBCO: the form on one bank: its code, name, transfer-file layout and ACH identification.
+#include "procedures.h"
 #include "transfer_layouts.h"
 
-#include <kopa2/banks.h>
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

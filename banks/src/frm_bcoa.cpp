@@ -1,7 +1,8 @@
 // Kopa2:FrmBCOA: the form on one ACH code of a bank for a reference bank. The bank comes from
 // the ACH list's range; the reference bank, which may be the bank itself, is picked through the
 // bank table's alias so that the bank buffer keeps the list's bank.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

@@ -1,7 +1,8 @@
 // Kopa2:FrmBCT: the form on one bank account: its third party, owner, opening date, type, fee,
 // ledger account, series and consecutive, and the voucher type where the bank vouchers are
 // posted by account. Bank and branch come from the banks browse's highlighted branch.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/date_picker.h>
 #include <kopa2/procedure_window.h>
 

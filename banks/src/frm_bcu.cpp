@@ -1,6 +1,7 @@
 // Kopa2:FrmBCU: the form on one branch of a bank. The bank comes from the banks browse's
 // highlighted bank and is shown read-only.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

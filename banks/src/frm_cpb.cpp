@@ -2,8 +2,8 @@
 // the accounting policy of the bank-concept table, the payment form and, for advances, the
 // financial concept that records them.
 #include "policy_table_check.h"
+#include "procedures.h"
 
-#include <kopa2/banks.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 

@@ -1,6 +1,7 @@
 // Kopa2:FrmCPBC: one reconciliation equivalence of the bank in the bank buffer: a bank concept
 // and the code and description the bank knows it by (the list has set the bank of a new row).
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

@@ -1,6 +1,7 @@
 // Kopa2:FrmCPBR: one reference dimension of the bank concept highlighted in the bank-concept
 // browse (the browse has set the concept of a new row and left the concept in its buffer).
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/reference_form.h>
 
 namespace kopa2 {

@@ -2,9 +2,9 @@
 // it to its credit handling, bank movement, deposit, nature, bank relation and posting.
 #include "payment_form_rules.h"
 #include "policy_table_check.h"
+#include "procedures.h"
 #include "template_lookup.h"
 
-#include <kopa2/banks.h>
 #include <kopa2/procedure_window.h>
 
 #include <kopa/cl/file_manager.h>

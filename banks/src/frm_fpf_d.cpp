@@ -1,9 +1,8 @@
 // Kopa2:FrmFPF_D: the form on one payment form of final settlements, with its cheque format,
 // accumulation policy and paying bank account.
 #include "payment_form_variant.h"
+#include "procedures.h"
 #include "template_lookup.h"
-
-#include <kopa2/banks.h>
 
 #include <kopa/cl/file_manager.h>
 

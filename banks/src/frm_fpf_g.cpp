@@ -1,8 +1,7 @@
 // Kopa2:FrmFPF_G: the form on one payment form of payroll.
 #include "payment_form_variant.h"
+#include "procedures.h"
 #include "template_lookup.h"
-
-#include <kopa2/banks.h>
 
 namespace kopa2 {
 

@@ -1,6 +1,7 @@
 // Kopa2:FrmMNDC: the form on one exchange rate: its date, origin and destination currencies and
 // the rate, stored as entered.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/date_picker.h>
 #include <kopa2/description_row.h>
 #include <kopa2/procedure_window.h>

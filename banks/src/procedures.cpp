@@ -1,4 +1,6 @@
 // The window procedures of banks and payment forms, by exported name.
+#include "procedures.h"
+
 #include <kopa/procedures.h>
 #include <kopa2/banks.h>
 

@@ -2,8 +2,7 @@
 // and the accounts of the highlighted branch; it maintains nothing. The caller reads the chosen
 // account, with its bank and branch, from the BCT buffer.
 #include "bank_lists.h"
-
-#include <kopa2/banks.h>
+#include "procedures.h"
 
 namespace kopa2 {
 

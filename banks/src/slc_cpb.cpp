@@ -1,8 +1,7 @@
 // Kopa2:SlcCPB: picks a bank concept for a payment form; the references of the highlighted
 // concept are shown below it.
 #include "bank_concept_lists.h"
-
-#include <kopa2/banks.h>
+#include "procedures.h"
 
 namespace kopa2 {
 

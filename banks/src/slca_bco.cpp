@@ -1,6 +1,7 @@
 // Kopa2:SlcA_BCO: picks a bank through the alias buffer A_BCO, so that the bank buffer keeps
 // the bank its caller works on. Every bank is listed, that one included.
-#include <kopa2/banks.h>
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
 
 namespace kopa2 {

@@ -1,6 +1,7 @@
 // Kopa2:BrwCCJ: the billing centres by code; the register form's billing-centre lookup.
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/cashregister.h>
 
 namespace kopa2 {
 

@@ -1,7 +1,8 @@
 // Kopa2:BrwCDHCDJ: the non-working days of the register its caller left in the CDJ buffer, by
 // date; a date typed on the tab positions the list there.
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/cashregister.h>
 
 namespace kopa2 {
 

@@ -1,10 +1,11 @@
 // Kopa2:BrwCDJ: every cash register with its control amounts and billing centre, maintained
 // through the register form; "Configuracion" opens the highlighted register's configuration. It
 // is also the register lookup of the shift-side register-shift form.
+#include "procedures.h"
 #include "register_list.h"
 
-#include <kopa2/cashregister.h>
 #include <kopa2/direct_call.h>
+#include <kopa2/register_lookup.h>
 
 namespace kopa2 {
 

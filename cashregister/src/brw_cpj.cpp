@@ -1,8 +1,9 @@
 // Kopa2:BrwCPJ: the cash concepts by code or by description, with the reference dimensions of
 // the highlighted concept below them. With the select request it is the cash-concept lookup of
 // the register form.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
-#include <kopa2/cashregister.h>
 #include <kopa2/concept_references_browse.h>
 #include <kopa2/described_list.h>
 

@@ -1,8 +1,8 @@
 // Kopa2:BrwFCTA: the attachments of the invoice its caller left in the FCT buffer.
-#include <kopa2/cashregister.h>
 #include <kopa2/resizable_window.h>
 
 #include "attachment_list.h"
+#include "procedures.h"
 
 namespace kopa2 {
 

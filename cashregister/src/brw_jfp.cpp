@@ -1,7 +1,7 @@
 // Kopa2:BrwJFP: the payment forms of the register its caller left in the CDJ buffer, maintained
 // through their form.
-#include <kopa2/cashregister.h>
 
+#include "procedures.h"
 #include "register_payment_forms.h"
 
 namespace kopa2 {

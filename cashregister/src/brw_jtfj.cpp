@@ -1,7 +1,8 @@
 // Kopa2:BrwJTFJ: the invoice types by type or by description, with their numbering and posting
 // target spelled out.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
-#include <kopa2/cashregister.h>
 #include <kopa2/resizable_window.h>
 
 namespace kopa2 {

@@ -1,9 +1,9 @@
 // Kopa2:BrwTDR: the collection types by type or by description, only those of the class the
 // caller wants when it set one.
 #include <kopa2/browse_list.h>
-#include <kopa2/cashregister.h>
 
 #include "collection_class.h"
+#include "procedures.h"
 
 namespace kopa2 {
 

@@ -2,10 +2,10 @@
 // variables defined for registers, by variable; a date value shows as a date beside its text.
 // The values are made before the list opens: the list adds none.
 #include <kopa2/browse_list.h>
-#include <kopa2/cashregister.h>
 
 #include <kopa/rt/picture.h>
 
+#include "procedures.h"
 #include "register_variables.h"
 
 namespace kopa2 {

@@ -1,5 +1,6 @@
 // Kopa2:FrmCCJ: the form on one billing centre; plain entries, no lookups and no rules.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

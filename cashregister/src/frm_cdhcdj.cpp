@@ -1,6 +1,7 @@
 // Kopa2:FrmCDHCDJ: one non-working day of the register in hand; the date is typed or picked with
 // the calendar, the register comes from the list.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/date_picker.h>
 #include <kopa2/procedure_window.h>
 

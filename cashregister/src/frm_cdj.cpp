@@ -4,8 +4,8 @@
 #include "frm_cdj_dimensions.h"
 #include "frm_cdj_lookups.h"
 #include "frm_cdj_rules.h"
+#include "procedures.h"
 
-#include <kopa2/cashregister.h>
 #include <kopa2/procedure_window.h>
 
 #include <kopa/cl/file_manager.h>

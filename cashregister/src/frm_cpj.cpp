@@ -3,8 +3,8 @@
 // concepts, the references flags and, on the tab "Referencias", the default values of its
 // reference dimensions.
 #include "cash_concept_references.h"
+#include "procedures.h"
 
-#include <kopa2/cashregister.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/policy_lookup.h>
 #include <kopa2/procedure_window.h>

@@ -1,6 +1,7 @@
 // Kopa2:FrmCPJR: one reference dimension of the cash concept highlighted in the cash-concept
 // browse, shown beside the concept's code and name.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
 #include <kopa2/reference_form.h>
 #include <kopa2/resizable_window.h>

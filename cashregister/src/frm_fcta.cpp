@@ -1,7 +1,8 @@
 // Kopa2:FrmFCTA: the form on one attachment of the invoice in the FCT buffer. A new attachment
 // is numbered after the invoice's highest, dated today and carries the invoice's number; the
 // user types only its text.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/line_numbers.h>
 #include <kopa2/procedure_window.h>
 #include <kopa2/resizable_window.h>

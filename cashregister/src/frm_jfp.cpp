@@ -1,7 +1,8 @@
 // Kopa2:FrmJFP: the form on one payment form of the register in hand: the payment form, whether
 // it is a discount and how the discount is obtained, the prefix of its documents and the invoice
 // type it may be tied to.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>

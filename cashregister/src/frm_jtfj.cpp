@@ -1,6 +1,7 @@
 // Kopa2:FrmJTFJ: the form on one invoice type: how its invoices are numbered (by the system
 // with a prefix, or by the payment form), where they are posted and their voucher type.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>

@@ -1,10 +1,10 @@
 // Kopa2:FrmTDR: the form on one collection type: its class (fixed while the caller wants one
 // class), type, name, the document format of its orders and the prefix of its consecutives.
-#include <kopa2/cashregister.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 
 #include "collection_class.h"
+#include "procedures.h"
 
 namespace kopa2 {
 

@@ -1,13 +1,13 @@
 // Kopa2:FrmVGSDCDJ: the value one register gives to one variable. Only the value changes: a
 // number is kept as shown @n12, a date as its day number, picked with the calendar. The values
 // are made with the register's variables, so the form inserts none.
-#include <kopa2/cashregister.h>
 #include <kopa2/procedure_window.h>
 
 #include <kopa/cl/errors.h>
 #include <kopa/rt/display.h>
 #include <kopa/waq55.h>
 
+#include "procedures.h"
 #include "register_variables.h"
 
 namespace kopa2 {

@@ -1,7 +1,8 @@
 // Kopa2:MnuCnfCDJ: the configuration of the register its caller left in the CDJ buffer: its
 // non-working days, shifts, cashiers per shift, payment forms and variables, each list working on
 // that register.
-#include <kopa2/cashregister.h>
+#include "procedures.h"
+
 #include <kopa2/direct_call.h>
 #include <kopa2/query_window.h>
 

@@ -1,4 +1,6 @@
 // The window procedures of cash registers and their configuration, by exported name.
+#include "procedures.h"
+
 #include <kopa/procedures.h>
 #include <kopa2/cashregister.h>
 

@@ -1,7 +1,6 @@
 // Kopa2:SlcCDJ: every cash register, to pick one; for callers outside the module.
+#include "procedures.h"
 #include "register_list.h"
-
-#include <kopa2/cashregister.h>
 
 namespace kopa2 {
 

@@ -1,6 +1,6 @@
 // Kopa2:SLCJFP: picks a payment form of the register its caller left in the CDJ buffer.
-#include <kopa2/cashregister.h>
 
+#include "procedures.h"
 #include "register_payment_forms.h"
 
 namespace kopa2 {

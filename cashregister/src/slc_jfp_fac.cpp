@@ -1,8 +1,8 @@
 // Kopa2:SlcJFP_FAC: picks a payment form of the register its caller left in the CDJ buffer for
 // the register invoice it left in the FACJ buffer: a form tied to an invoice type is offered only
 // for invoices of that type.
-#include <kopa2/cashregister.h>
 
+#include "procedures.h"
 #include "register_payment_forms.h"
 
 namespace kopa2 {

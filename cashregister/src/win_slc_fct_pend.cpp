@@ -1,7 +1,6 @@
 // Kopa2:WinSlcFCTPend: the invoices of one third party that still have a balance to collect,
 // the receivables invoices of the user's company and the register invoices together, with their
 // totals; an invoice is found by its number.
-#include <kopa2/cashregister.h>
 #include <kopa2/description_row.h>
 #include <kopa2/query_window.h>
 #include <kopa2/sql_statement.h>
@@ -11,6 +10,7 @@
 #include <kopa/zulq.h>
 
 #include "pending_invoices.h"
+#include "procedures.h"
 
 #include <functional>
 

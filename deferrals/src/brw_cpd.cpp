@@ -1,8 +1,9 @@
 // Kopa2:BrwCPD: the company's deferral concepts with the reference dimensions of the highlighted
 // concept below them. It is also the concept lookup of the deferral template lines.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 #include <kopa2/concept_references_browse.h>
-#include <kopa2/deferrals.h>
 #include <kopa2/described_list.h>
 
 namespace kopa2 {

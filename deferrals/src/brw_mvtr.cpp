@@ -1,7 +1,8 @@
 // Kopa2:BrwMVTR: the reference records of one transfer movement, named by its consecutive (the
 // procedure's optional argument), maintained through Kopa2:FrmMVTR.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
-#include <kopa2/deferrals.h>
 #include <kopa2/list_filter.h>
 #include <kopa2/resizable_window.h>
 

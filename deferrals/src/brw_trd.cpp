@@ -1,7 +1,8 @@
 // Kopa2:BrwTRD: the company's deferral transactions with the template lines of the highlighted
 // transaction below them.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
-#include <kopa2/deferrals.h>
 
 namespace kopa2 {
 

@@ -1,6 +1,7 @@
 // Kopa2:FrmCPD: the form on one deferral concept: its code, name, accounting policy, nature and
 // whether it carries other reference dimensions.
-#include <kopa2/deferrals.h>
+#include "procedures.h"
+
 #include <kopa2/policy_lookup.h>
 #include <kopa2/procedure_window.h>
 

@@ -1,6 +1,7 @@
 // Kopa2:FrmCPDR: one reference dimension of the deferral concept highlighted in the concept
 // browse (the browse has set the concept of a new row and left the concept in its buffer).
-#include <kopa2/deferrals.h>
+#include "procedures.h"
+
 #include <kopa2/reference_form.h>
 
 namespace kopa2 {

@@ -1,7 +1,8 @@
 // Kopa2:FrmMVTR: the analytic references of the transfer movement in the MVT buffer, nine
 // dimensions for its origin and nine for its destination. Each side binds the dimensions that
 // its own transaction requires (TRR), and a value's dependent values fill that side only.
-#include <kopa2/deferrals.h>
+#include "procedures.h"
+
 #include <kopa2/dimension_slot.h>
 #include <kopa2/editing_title.h>
 #include <kopa2/procedure_window.h>

@@ -1,5 +1,6 @@
 // Kopa2:FrmTRD: the form on one deferral transaction: its code, name and accounting policy.
-#include <kopa2/deferrals.h>
+#include "procedures.h"
+
 #include <kopa2/policy_lookup.h>
 #include <kopa2/procedure_window.h>
 

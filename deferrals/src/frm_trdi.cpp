@@ -1,7 +1,8 @@
 // Kopa2:FrmTRDI: the form on one line of a deferral transaction's posting template: its
 // deferral concept with the concept's nature, priority and item, target, factor type and
 // factor, automatic generation and the default values of the concept's reference dimensions.
-#include <kopa2/deferrals.h>
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
 #include <kopa2/dimension_slot.h>
 #include <kopa2/keyed_reference_source.h>

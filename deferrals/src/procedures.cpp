@@ -1,4 +1,6 @@
 // The window procedures of deferrals and transfer references, by exported name.
+#include "procedures.h"
+
 #include <kopa/procedures.h>
 #include <kopa2/deferrals.h>
 

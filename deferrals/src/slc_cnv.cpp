@@ -1,7 +1,8 @@
 // Kopa2:SlcCnv: every agreement, by code or by description, to pick one; the pick is left in the
 // CNV buffer.
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/deferrals.h>
 
 namespace kopa2 {
 

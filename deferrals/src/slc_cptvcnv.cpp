@@ -1,8 +1,9 @@
 // Kopa2:SlcCPTVcnv: the concepts of the agreement in the CNV buffer, each with its name in the
 // concept table, and the variables of the highlighted concept in that agreement; the picked
 // concept is left in the CPTV buffer.
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/deferrals.h>
 #include <kopa2/described_list.h>
 
 #include <kopa/rt/display.h>

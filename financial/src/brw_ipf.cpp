@@ -1,9 +1,10 @@
 // Kopa2:BrwIPF: the company's financial concepts, with the reference dimensions and the
 // imputation bases of the highlighted concept; the concept list can be narrowed by policy. It is
 // also the concept lookup of every window that asks for one (select request).
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
 #include <kopa2/described_list.h>
-#include <kopa2/financial.h>
 
 #include <kopa/zulq.h>
 

@@ -1,9 +1,10 @@
 // Kopa2:BrwPDR: the distribution processes, by code or description, with the lines of the
 // highlighted process on the tab "Distribución".
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 #include <kopa2/description_row.h>
 #include <kopa2/dimension_values.h>
-#include <kopa2/financial.h>
 
 namespace kopa2 {
 

@@ -1,8 +1,9 @@
 // Kopa2:BrwTRF: the company's financial transactions with the template lines of the highlighted
 // transaction below them.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 #include <kopa2/described_list.h>
-#include <kopa2/financial.h>
 
 #include <kopa/procedures.h>
 

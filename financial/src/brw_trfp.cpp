@@ -1,8 +1,9 @@
 // Kopa2:BrwTRFP: the distribution processes of the template line in the TRFI buffer.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 #include <kopa2/described_list.h>
 #include <kopa2/description_row.h>
-#include <kopa2/financial.h>
 
 #include <kopa/cl/errors.h>
 #include <kopa/zulq.h>

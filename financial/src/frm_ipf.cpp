@@ -1,9 +1,9 @@
 // Kopa2:FrmIPF: the form on one financial concept: imputation type, nature, accounting policy,
 // withholding type with its table and rate, what it applies to and the references flag.
 #include "nature_sign.h"
+#include "procedures.h"
 
 #include <kopa2/drop_list_position.h>
-#include <kopa2/financial.h>
 #include <kopa2/procedure_window.h>
 
 #include <optional>

@@ -1,7 +1,8 @@
 // Kopa2:FrmIPFB: one imputation base of the financial concept highlighted in the concept browse
 // (the browse has set the company and the concept of a new row). The base is another concept of
 // the company, read through the alias buffer so that the IPF buffer keeps the concept.
-#include <kopa2/financial.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

@@ -1,6 +1,7 @@
 // Kopa2:FrmIPFR: one reference dimension of the financial concept highlighted in the concept
 // browse (the browse has set the company and the concept of a new row).
-#include <kopa2/financial.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

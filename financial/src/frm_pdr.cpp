@@ -1,7 +1,8 @@
 // Kopa2:FrmPDR: the form on one distribution process: its code, description, the dimension it
 // distributes over and the default account of its lines.
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
-#include <kopa2/financial.h>
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

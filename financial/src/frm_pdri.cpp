@@ -1,8 +1,9 @@
 // Kopa2:FrmPDRI: the form on one line of a distribution process: its item, how its share is
 // expressed, the value of the process's dimension it goes to, its account and third party.
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
 #include <kopa2/drop_list_position.h>
-#include <kopa2/financial.h>
 #include <kopa2/line_numbers.h>
 #include <kopa2/procedure_window.h>
 

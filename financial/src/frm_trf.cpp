@@ -1,5 +1,6 @@
 // Kopa2:FrmTRF: the form on one financial transaction.
-#include <kopa2/financial.h>
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

@@ -2,10 +2,10 @@
 // concept with the concept's defaults, ledger, nature, priority and item, factor, cost generation
 // and the default values of the concept's reference dimensions.
 #include "frm_trfi_rules.h"
+#include "procedures.h"
 
 #include <kopa2/description_row.h>
 #include <kopa2/dimension_slot.h>
-#include <kopa2/financial.h>
 #include <kopa2/reference_dimensions.h>
 #include <kopa2/template_line_priming.h>
 

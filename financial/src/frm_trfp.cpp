@@ -1,6 +1,7 @@
 // Kopa2:FrmTRFP: the form on one distribution process of a template line.
+#include "procedures.h"
+
 #include <kopa2/description_row.h>
-#include <kopa2/financial.h>
 #include <kopa2/procedure_window.h>
 
 namespace kopa2 {

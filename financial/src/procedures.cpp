@@ -1,4 +1,6 @@
 // The financial catalogue's window procedures, by exported name.
+#include "procedures.h"
+
 #include <kopa/procedures.h>
 #include <kopa2/financial.h>
 

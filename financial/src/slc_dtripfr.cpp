@@ -1,7 +1,8 @@
 // Kopa2:SlcDTRIPFR: picks a dimension definition among those the concept of the template line in
 // TRFI's buffer references (a reference row of its concept, with a blank origin).
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/financial.h>
 #include <kopa2/resizable_window.h>
 
 #include <kopa/cl/file_manager.h>

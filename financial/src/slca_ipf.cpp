@@ -1,7 +1,8 @@
 // Kopa2:SLCA_IPF: picks a concept of the user's company through the alias buffer A_IPF, leaving
 // out the concept in the IPF buffer (the one whose bases are being edited).
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/financial.h>
 
 namespace kopa2 {
 

@@ -1,9 +1,9 @@
 // Kopa2:BrwTCJ: the shifts of the register in the CDJ buffer, each with its shift's name and
 // hours, and below them the cashiers put on the highlighted shift, with their names.
+#include "procedures.h"
 #include "register_shift_list.h"
 
 #include <kopa2/browse_list.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

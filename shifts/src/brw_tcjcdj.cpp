@@ -1,8 +1,7 @@
 // Kopa2:BrwTCJCDJ: the shifts of the register in the CDJ buffer, as the register-shift picker of
 // the register's assignment form.
+#include "procedures.h"
 #include "register_shift_list.h"
-
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

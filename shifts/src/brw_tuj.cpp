@@ -1,6 +1,7 @@
 // Kopa2:BrwTUJ: the shifts by code; also the shift picker of the register-shift forms.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

@@ -1,9 +1,10 @@
 // Kopa2:BrwTUJTCJ: the shifts with the registers that work the highlighted shift, each with its
 // register's name; also the register-shift picker of the cashier-side assignment form, which
 // takes the register shift highlighted in the lower list.
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
 #include <kopa2/described_list.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

@@ -1,8 +1,9 @@
 // Kopa2:BrwUSJ: the cashiers by code, after the security module's new users were taken over;
 // also the cashier picker of the assignment forms.
+#include "cashier_sync.h"
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
-#include <kopa2/cashier_sync.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

@@ -1,10 +1,11 @@
 // Kopa2:BrwUSJUTJ: the cashiers, after the security module's new users were taken over, by code
 // or by name, with the register shifts the highlighted cashier works and each shift's name and
 // hours.
+#include "cashier_sync.h"
+#include "procedures.h"
+
 #include <kopa2/browse_list.h>
-#include <kopa2/cashier_sync.h>
 #include <kopa2/described_list.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

@@ -1,8 +1,9 @@
 // Kopa2:BrwUTJ: the cashiers on the shifts of the register in the CDJ buffer, by cashier, each
 // with its own cashier's name and its own shift's hours.
+#include "procedures.h"
+
 #include <kopa2/browse_window.h>
 #include <kopa2/described_list.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

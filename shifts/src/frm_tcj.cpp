@@ -1,9 +1,9 @@
 // Kopa2:FrmTCJ: the form on one shift of the register in the CDJ buffer; the register is the
 // list's, the shift is looked up among the shifts.
+#include "procedures.h"
 #include "shift_descriptions.h"
 
 #include <kopa2/procedure_window.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

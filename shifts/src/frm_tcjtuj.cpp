@@ -1,11 +1,11 @@
 // Kopa2:FrmTCJTUJ: a register on the shift highlighted in the shifts' window; the register is
 // looked up in the register list, which offers no configuration window meanwhile.
+#include "procedures.h"
 #include "shift_descriptions.h"
 
-#include <kopa2/cashregister.h>
 #include <kopa2/description_row.h>
 #include <kopa2/procedure_window.h>
-#include <kopa2/shifts.h>
+#include <kopa2/register_lookup.h>
 
 namespace kopa2 {
 

@@ -1,7 +1,8 @@
 // Kopa2:FrmTUJ: the form on one shift. Only the time halves of its start and end are edited; the
 // date halves go back as they were read.
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

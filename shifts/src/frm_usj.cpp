@@ -1,8 +1,9 @@
 // Kopa2:FrmUSJ: the form on one cashier. The password entry edits a text of the form's own: a
 // typed password is stored only in the security module's protected form, and the entry never
 // shows the stored credential.
+#include "procedures.h"
+
 #include <kopa2/procedure_window.h>
-#include <kopa2/shifts.h>
 
 #include <kopa/waq55.h>
 

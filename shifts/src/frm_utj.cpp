@@ -1,9 +1,8 @@
 // Kopa2:FrmUTJ: a cashier on the register shift highlighted in the register's shift window; the
 // register and the shift are the list's, the cashier is picked among the cashiers.
 #include "assignment_form.h"
+#include "procedures.h"
 #include "shift_descriptions.h"
-
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

@@ -1,9 +1,8 @@
 // Kopa2:FrmUTJCDJ: a cashier on a shift of the register in the CDJ buffer; the shift is looked up
 // among the register's own shifts, the cashier among the cashiers.
 #include "assignment_form.h"
+#include "procedures.h"
 #include "shift_descriptions.h"
-
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

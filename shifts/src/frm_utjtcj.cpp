@@ -1,9 +1,8 @@
 // Kopa2:FrmUTJTCJ: the cashier highlighted in the cashiers' window on a register shift, picked
 // among the shifts and the registers that work them; the register comes from the register shift.
 #include "assignment_form.h"
+#include "procedures.h"
 #include "shift_descriptions.h"
-
-#include <kopa2/shifts.h>
 
 namespace kopa2 {
 

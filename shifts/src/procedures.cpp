@@ -1,4 +1,6 @@
 // The window procedures of shifts and cashiers, by exported name.
+#include "procedures.h"
+
 #include <kopa/procedures.h>
 #include <kopa2/shifts.h>
 

@@ -1,4 +1,5 @@
-#include <kopa2/cashier_sync.h>
+
+#include "cashier_sync.h"
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/data/database.h>

@@ -5,7 +5,7 @@
 
 #include <kopa/procedures.h>
 #include <kopa/waq55.h>
-#include <kopa2/cashregister.h>
+#include <kopa2/register_lookup.h>
 
 #include <gtest/gtest.h>
 

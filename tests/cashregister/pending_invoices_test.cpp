@@ -1,5 +1,5 @@
 // The register invoice's date as its 8-character field may hold it.
-#include "../../cashregister/src/pending_invoices.h"
+#include <pending_invoices.h>
 
 #include <kopa/rt/date.h>
 

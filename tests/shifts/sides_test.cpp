@@ -2,8 +2,8 @@
 // assignments, the shifts with their registers, and their two forms.
 #include "shift_rows.h"
 
-#include <kopa2/cashregister.h>
 #include <kopa/waq55.h>
+#include <kopa2/register_lookup.h>
 
 #include <gtest/gtest.h>
 
