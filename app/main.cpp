@@ -40,7 +40,7 @@ const char* kUsage =
     "  kopa2 [--db AJUSTE] security user NOMBRE [--group G]\n"
     "  kopa2 [--db AJUSTE] security grant USUARIO PROCEDIMIENTO [add] [change] [delete] [view] [open]\n"
     "  kopa2 [--db AJUSTE] security control GRUPO PROCEDIMIENTO CONTROL RESPUESTA\n"
-    "  kopa2 [--db AJUSTE]                       (escritorio)\n";
+    "  kopa2 [--db AJUSTE] [--user U --company C [PROCEDIMIENTO [ARG]]]   (escritorio)\n";
 
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -153,9 +153,15 @@ int main(int argc, char** argv) {
   }
   if (o.script.empty()) {
 #ifdef KOPA2_HAVE_DESKTOP
+    if (!o.procedure.empty() && !findProcedure(o.procedure)) {
+      std::cerr << "Procedimiento desconocido: " << o.procedure << '\n';
+      return ExitError;
+    }
     kopa::desktop::DesktopOptions d;
     d.user = o.user;
     d.company = o.company;
+    d.procedure = o.procedure;  // opened once signed on
+    d.args = o.args;
     d.start = [] { KOPA2_INIT(nullptr, nullptr); };
     int settingsStatus = ExitOk;
     d.stop = [&settingsStatus] {

@@ -24,6 +24,7 @@ void registerProcedures() {
     registerCashRegisterProcedures();
     registerShiftProcedures();
     registerDeferralProcedures();
+    markStartingWindows();
     kopa::registerSiblingProcedures();
   });
 }

@@ -80,6 +80,7 @@ std::string ScriptRunner::describe(Window& w) {
     if (c.readOnly) s << " readonly";
     s << '\n';
   }
+  for (const ToolButton& t : w.tools) s << t.name << " tool \"" << t.text << '"' << (t.disabled ? " disabled" : "") << '\n';
   return s.str();
 }
 
@@ -136,8 +137,10 @@ int ScriptRunner::expect(const ScriptLine& line) {
   if (w.size() < 3) throw ScriptError("expect necesita una propiedad del control");
   Window& win = topWindow();
   Control* c = win.find(w[1]);
-  if (!c) throw ScriptError("la ventana no tiene el control " + w[1]);
   std::string prop = lower(w[2]);
+  if (const ToolButton* t = c ? nullptr : win.tool(w[1]); t && (prop == "disabled" || prop == "enabled"))
+    return t->disabled == (prop == "disabled") ? ExitOk : fail(line, "no");
+  if (!c) throw ScriptError("la ventana no tiene el control " + w[1]);
   int n = c->number();
   auto flag = [&](bool actual) { return actual ? ExitOk : fail(line, "no"); };
   if (prop == "hidden") return flag(!win.visible(n));

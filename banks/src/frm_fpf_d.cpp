@@ -1,10 +1,12 @@
 // Kopa2:FrmFPF_D: the form on one payment form of final settlements, with its cheque format,
-// accumulation policy and paying bank account.
+// accumulation policy and paying bank account, and a toolbar that moves through the records of
+// the list it was opened from.
 #include "payment_form_variant.h"
 #include "procedures.h"
 #include "template_lookup.h"
 
 #include <kopa/cl/file_manager.h>
+#include <kopa/cl/toolbar.h>
 
 namespace kopa2 {
 
@@ -68,6 +70,16 @@ public:
     field("FPF:FUENTE") = "D";
     return PaymentFormVariant::PrimeFields();
   }
+
+protected:
+  void openingSteps() override {
+    PaymentFormVariant::openingSteps();
+    RecordNavigation.Init(*this, ctl("?OK"), ctl("?Help"));
+  }
+
+private:
+  // First, previous, next and last payment form of the list the form was opened from.
+  kopa::ToolbarUpdateClass RecordNavigation;
 };
 
 }  // namespace

@@ -114,10 +114,37 @@ const Exported kExported[] = {
     {"KOPA2:SLCCPTVCNV", "Kopa2:SlcCPTVcnv", 5},
 };
 
+// The windows a user starts work from: the lists that need nothing from a caller and the
+// pending-invoice query. Forms, selection lists and the lists of one parent row (a register's
+// days, a bank's equivalences, a template line's processes...) are opened from these.
+struct Starting {
+  const char* exported;
+  const char* launcherTitle;  // "": the window's own title tells it apart
+};
+const Starting kStarting[] = {
+    {"KOPA2:BRWIPF", ""},   {"KOPA2:BRWPDR", ""},   {"KOPA2:BRWTRF", ""},       {"KOPA2:BRWBCO", ""},
+    {"KOPA2:BRWCPB", ""},   {"KOPA2:BRWFPF", ""},   {"KOPA2:BRWFPF_D", ""},     {"KOPA2:BRWFPF_G", ""},
+    {"KOPA2:BRWFPF_P", ""}, {"KOPA2:BRWMNDC", ""},  {"KOPA2:BRWCCJ", ""},       {"KOPA2:BRWCDJ", ""},
+    {"KOPA2:BRWCPJ", ""},   {"KOPA2:BRWJTFJ", ""},  {"KOPA2:BRWTDR", ""},       {"KOPA2:WINSLCFCTPEND", ""},
+    {"KOPA2:BRWTUJ", ""},   {"KOPA2:BRWUSJ", ""},   {"KOPA2:BRWUSJUTJ", ""},    {"KOPA2:BRWTUJTCJ", "Turnos y sus cajas"},
+    {"KOPA2:BRWCPD", ""},   {"KOPA2:BRWTRD", ""},
+};
+
 }  // namespace
 
 void registerExportedProcedures() {
   for (const Exported& e : kExported) kopa::registerProcedure({e.exported, e.name, e.name, groupName(e.subsystem), {}});
+}
+
+void markStartingWindows() {
+  for (const Starting& s : kStarting) {
+    const kopa::ProcedureInfo* p = kopa::findProcedure(s.exported);
+    if (!p) continue;
+    kopa::ProcedureInfo marked = *p;
+    marked.starting = true;
+    marked.launcherTitle = s.launcherTitle;
+    kopa::registerProcedure(std::move(marked));
+  }
 }
 
 }  // namespace kopa2

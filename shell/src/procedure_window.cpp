@@ -59,7 +59,10 @@ int ProcedureWindow::beginInit(int firstField) {
   window_->bindKey(F1Key, ctl("?Help"));
   GLOBALREQUEST() = 0;
   GLOBALRESPONSE() = 0;
-  return checkProcedure() ? StepGoOn : StepAbort;
+  if (checkProcedure()) return StepGoOn;
+  // The window never opens; the user hears why instead of seeing nothing happen.
+  tellRefused(window_->title);
+  return StepAbort;
 }
 
 int ProcedureWindow::endInit() {
@@ -214,6 +217,7 @@ int FormWindow::Init() {
     DELETEACTION = RecordAction::None;
     CANCELACTION = RecordAction::Cancel;
     OKCONTROL = 0;
+    win().viewOnly = true;
   } else {
     CHANGEACTION = RecordAction::Caller;
     CANCELACTION = RecordAction::Cancel;

@@ -127,12 +127,13 @@ TEST_F(FrameTest, AProcedureFromTheMenuWithRequestZeroOpensOutsideViewMode) {
   EXPECT_TRUE(rows("SELECT * FROM TRF").empty());
 }
 
-TEST_F(FrameTest, ARefusedProcedureShowsNoWindowAndSavesNoPosition) {
+TEST_F(FrameTest, ARefusedProcedureSaysSoShowsNoWindowAndSavesNoPosition) {
   grant("Kopa2:SomethingElse", true, true, true, true);  // nothing for the form
   open("KOPA2:FRMTRF", InsertRequest);
   EXPECT_TRUE(closed());
   EXPECT_NE(response(), CompletedResponse);
-  EXPECT_TRUE(ui->messages().empty());
+  ASSERT_EQ(ui->messages().size(), 1u);
+  EXPECT_EQ(ui->lastMessage(), "No tiene permiso para abrir la ventana \"Registro de Transacciones Financieras\".");
   EXPECT_FALSE(ModuleSettings().hasSection("Kopa2:FrmTRF"));
 }
 

@@ -127,15 +127,32 @@ bool BrowseClass::insertOffered() const {
   return !OfferedWhile || OfferedWhile();
 }
 
+int BrowseClass::controlFor(int id) const {
+  switch (id) {
+    case PopupInsert: return INSERTCONTROL;
+    case PopupChange: return CHANGECONTROL;
+    case PopupDelete: return DELETECONTROL;
+    case PopupView: return VIEWCONTROL;
+    default: return 0;
+  }
+}
+
+// The popup and its keys do what the list's button does, and only while the button is enabled:
+// a button the rights or a rule took away takes its entry and key with it.
 bool BrowseClass::offered(int id) const {
   bool condition = !OfferedWhile || OfferedWhile();
+  bool byList = false;
   switch (id) {
-    case PopupInsert: return insertOffered();
-    case PopupChange: return CHANGECONTROL != 0 && selected_ && condition;
-    case PopupDelete: return DELETECONTROL != 0 && selected_ && condition;
-    case PopupView: return VIEWCONTROL != 0 && selected_;
+    case PopupInsert: byList = insertOffered(); break;
+    case PopupChange: byList = CHANGECONTROL != 0 && selected_ && condition; break;
+    case PopupDelete: byList = DELETECONTROL != 0 && selected_ && condition; break;
+    case PopupView: byList = VIEWCONTROL != 0 && selected_; break;
     default: return false;
   }
+  Window* w = manager_ ? manager_->window() : nullptr;
+  for (int k = controlFor(id); byList && w && k; k = w->control(k).parent)
+    if (w->control(k).disabled) return false;
+  return byList;
 }
 
 void BrowseClass::TakePopup(int id) {
@@ -230,6 +247,16 @@ std::vector<std::string> BrowseClass::cells(size_t row) {
     out.push_back(col.picture.empty() ? v.clipped() : formatValue(v, col.picture));
   }
   return out;
+}
+
+std::vector<MenuItem> BrowseClass::menu() {
+  std::vector<MenuItem> items;
+  if (!POPUP || !EDITVIAPOPUP) return items;
+  for (const auto& item : POPUP->items())
+    if (controlFor(item.id)) items.push_back({item.text, item.keycode, 0, offered(item.id)});
+  if (SELECTCONTROL && selectMode() && manager_ && manager_->window())
+    items.push_back({"&Seleccionar", 0, SELECTCONTROL, selected_ && manager_->window()->usable(SELECTCONTROL)});
+  return items;
 }
 
 void BrowseClass::selectRow(int row) {

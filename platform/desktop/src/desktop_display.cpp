@@ -80,7 +80,12 @@ bool Views::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       WindowView* v = viewOf(watched);
-      return v && v->takeKey(keyCode(k->key(), k->modifiers()), watched);
+      if (!v) return false;
+      if (v->takeKey(keyCode(k->key(), k->modifiers()), watched)) return true;
+      // Alt with a letter or digit no button answers to is no typing: the entry would take the
+      // letter into the text the user meant to keep.
+      bool altOnly = (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) == Qt::AltModifier;
+      return altOnly && ((k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9));
     }
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(e);

@@ -158,6 +158,12 @@ void DesktopDriver::set(const std::string& name, const std::string& text) { impl
 
 void DesktopDriver::press(const std::string& name) {
   Window& w = impl_->topWindow(*this);
+  // A button of the window's toolbar, clicked as the buttons of the window are.
+  if (const ToolButton* t = w.find(name) ? nullptr : w.tool(name)) {
+    WindowView* v = impl_->view(&w);
+    bool byWidget = v && v->pressTool(name);
+    return impl_->act(*this, w, {UserAction::Kind::Tool, 0, "", t->id}, byWidget);
+  }
   int n = impl_->control(w, name).number();
   WindowView* v = impl_->view(&w);
   bool byWidget = w.usable(n) && v && v->pressControl(n);

@@ -2,8 +2,10 @@
 
 #include <kopa/rt/picture.h>
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -148,6 +150,7 @@ void ListWidget::resizeEvent(QResizeEvent* e) {
 
 void ListWidget::render(const ControlState& state) {
   rendering_ = true;
+  menu_ = state.menu;
   if (state.rows != rows_) {
     rows_ = state.rows;
     clear();
@@ -224,7 +227,40 @@ void ListWidget::scroll(EventKind how) {
   if (onScroll) onScroll(how);
 }
 
+void ListWidget::contextMenuEvent(QContextMenuEvent* e) {
+  // A right click on a row highlights it first, as a left click would. The scroll area hands
+  // the event on with the viewport's coordinates.
+  if (e->reason() == QContextMenuEvent::Mouse) {
+    if (QTreeWidgetItem* item = itemAt(e->pos()); item && item != currentItem()) setCurrentItem(item);
+    showMenu(e->pos());
+  } else {
+    QTreeWidgetItem* item = currentItem();
+    showMenu(item ? visualItemRect(item).center() : QPoint(0, 0));
+  }
+  e->accept();
+}
+
+void ListWidget::showMenu(QPoint at) {
+  if (menu_.empty() || !onMenu) return;
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const MenuItem& item : menu_) {
+    QAction* a = menu->addAction(QString::fromStdString(item.text));
+    a->setEnabled(item.enabled);
+    connect(a, &QAction::triggered, this, [this, item] {
+      if (onMenu) onMenu(item);
+    });
+  }
+  menu->popup(viewport()->mapToGlobal(at));
+}
+
 void ListWidget::keyPressEvent(QKeyEvent* e) {
+  // The context-menu key, or Shift+F10, opens the popup menu on the highlighted row.
+  if (e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+    QTreeWidgetItem* item = currentItem();
+    showMenu(item ? visualItemRect(item).center() : QPoint(0, 0));
+    return;
+  }
   int row = highlighted();
   int last = topLevelItemCount();
   bool ctrl = e->modifiers() & Qt::ControlModifier;

@@ -42,9 +42,11 @@ public:
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   void setVisible(bool visible) override;
+  std::function<void(const MenuItem&)> onMenu;  // an entry chosen in the list's popup menu
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -53,6 +55,7 @@ private:
   void scroll(EventKind how);
   void barAction(int action);
   int heightFor(int rows) const;
+  void showMenu(QPoint at);  // the popup menu, at a point of the viewport
   std::vector<bool> right_;
   std::vector<std::vector<std::string>> rows_;
   int roomWanted_ = 0;   // the rows it was made with room for
@@ -62,6 +65,7 @@ private:
   bool paged_ = false;
   QScrollBar* bar_ = nullptr;
   QTimer roomTimer_;     // a resize tells the room once the user stops
+  std::vector<MenuItem> menu_;
   bool rendering_ = false;
 };
 

@@ -24,6 +24,7 @@ int runDesktop(int argc, char** argv, const DesktopOptions& options) {
     Launcher launcher(display);
     launcher.onClosed = [] { QApplication::exit(0); };
     launcher.show();
+    if (!options.procedure.empty()) launcher.open(options.procedure, options.args);
     status = QApplication::exec();
     setProcessDisplay(nullptr);
   }

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 namespace kopa::desktop {
 
@@ -222,6 +223,19 @@ bool WindowView::highlightRow(int n, int number) {
   // Highlighting the highlighted row again is still a choice.
   if (current) list->highlight(number);
   return true;
+}
+
+bool WindowView::pressTool(const std::string& name) {
+  for (const ToolButton& t : state_.tools) {
+    if (!sameTextNoCase(t.name, name)) continue;
+    QAction* a = toolActions_.value(t.id);
+    QWidget* button = a && toolbar_ ? toolbar_->widgetForAction(a) : nullptr;
+    if (!button || !a->isEnabled() || !button->isVisible()) return false;
+    activate(button);
+    clickAt(button);
+    return true;
+  }
+  return false;
 }
 
 bool WindowView::pressKey(int n, int code) {

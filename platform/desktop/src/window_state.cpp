@@ -5,6 +5,7 @@ namespace kopa::desktop {
 WindowState takeState(Window& window) {
   WindowState s;
   s.title = window.title;
+  s.viewOnly = window.viewOnly;
   for (size_t i = 0; i < s.status.size(); ++i) s.status[i] = window.status[i];
   s.x = window.x;
   s.y = window.y;
@@ -13,6 +14,7 @@ WindowState takeState(Window& window) {
   s.focus = window.focus();
   s.alerts = window.alerts();
   s.keyButtons = window.keyButtons();
+  s.tools = window.tools;
   s.controls.reserve(window.count());
   for (int n = 1; n <= window.count(); ++n) {
     Control& c = window.control(n);
@@ -34,6 +36,7 @@ WindowState takeState(Window& window) {
       for (size_t r = 0; r < count; ++r) cs.rows.push_back(c.list->cells(r));
       cs.row = c.list->selectedRow();
       cs.paged = c.list->position(cs.before, cs.total);
+      cs.menu = c.list->menu();
     }
     s.controls.push_back(std::move(cs));
   }

@@ -27,16 +27,19 @@ struct ControlState {
   // A list read a page at a time: where its page stands in the whole list.
   bool paged = false;
   size_t before = 0, total = 0;
+  std::vector<MenuItem> menu;  // its popup menu now
 };
 
 struct WindowState {
   std::string title;
+  bool viewOnly = false;           // a form in view mode
   std::array<std::string, 4> status;
   int x = 0, y = 0, w = 0, h = 0;  // dialog units
   bool place = false;              // the procedure changed the position: move the window there
   int focus = 0;
   std::vector<Window::Alert> alerts;  // alerted key codes, with the control they belong to
   std::vector<std::pair<int, int>> keyButtons;  // key code, the button it presses
+  std::vector<ToolButton> tools;       // the window's toolbar
   std::vector<ControlState> controls;  // by control number - 1
 };
 

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -426,6 +427,15 @@ void WindowView::connectWidget(int n) {
       l->onScroll = [this, n](EventKind how) { send({UserAction::Kind::Scroll, n, "", static_cast<int>(how)}); };
       l->onAccept = press;
       l->onRows = [this, n](int rows) { send({UserAction::Kind::Rows, n, "", rows}); };
+      // An entry of the popup menu: its key on the list, or a click on its button.
+      l->onMenu = [this, n](const MenuItem& m) {
+        if (m.button) {
+          auto* b = qobject_cast<QAbstractButton*>(widgetOf(m.button));
+          if (b && b->isVisible() && b->isEnabled()) b->click();
+        } else if (m.keycode) {
+          send({UserAction::Kind::Key, n, "", m.keycode});
+        }
+      };
       break;
     }
     case ControlKind::Sheet: {
@@ -469,15 +479,44 @@ void WindowView::commitText(int n, bool enter) {
 // there is taken first, as leaving the entry would.
 void WindowView::pressed(int n) {
   if (rendering_) return;
-  if (int typing = controlOf(focusWidget()); typing && typing != n) {
-    if (def(typing).kind == ControlKind::Spin) {
-      static_cast<QDoubleSpinBox*>(items_[typing - 1].widget)->interpretText();
-      commitText(typing, false);
-    } else if (takesText(def(typing).kind)) {
-      commitText(typing, false);
-    }
-  }
+  takeTyping(n);
   send({UserAction::Kind::Press, n, "", 0});
+}
+
+void WindowView::takeTyping(int except) {
+  int typing = controlOf(focusWidget());
+  if (!typing || typing == except) return;
+  if (def(typing).kind == ControlKind::Spin) {
+    static_cast<QDoubleSpinBox*>(items_[typing - 1].widget)->interpretText();
+    commitText(typing, false);
+  } else if (takesText(def(typing).kind)) {
+    commitText(typing, false);
+  }
+}
+
+// The toolbar: drawn from the window's buttons the first time it has any.
+void WindowView::renderTools(const std::vector<ToolButton>& tools) {
+  if (tools.empty() && !toolbar_) return;
+  if (!toolbar_) {
+    toolbar_ = new QToolBar(this);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, toolbar_);
+  }
+  for (const ToolButton& t : tools) {
+    QAction*& a = toolActions_[t.id];
+    if (!a) {
+      a = toolbar_->addAction(qs(t.text));
+      a->setObjectName(qs(t.name));
+      a->setToolTip(qs(t.tip));
+      int id = t.id;
+      connect(a, &QAction::triggered, this, [this, id] {
+        if (rendering_) return;
+        takeTyping(0);
+        send({UserAction::Kind::Tool, 0, "", id});
+      });
+    }
+    a->setEnabled(!t.disabled);
+  }
 }
 
 void WindowView::send(const UserAction& a) {
@@ -590,7 +629,10 @@ void WindowView::resizeEvent(QResizeEvent* e) {
 void WindowView::render(const WindowState& s) {
   rendering_ = true;
   bool first = !drawn_;
-  setWindowTitle(qs(s.title));
+  // A form in view mode says so, and nothing in it can be changed.
+  viewOnly_ = s.viewOnly;
+  setWindowTitle(qs(s.viewOnly ? s.title + " - Consulta" : s.title));
+  renderTools(s.tools);
   for (int z = 0; z < 4; ++z) zones_[z]->setText(qs(s.status[z]));
   int count = std::min(static_cast<int>(items_.size()), static_cast<int>(s.controls.size()));
   refusedControl_ = interrupted_ ? s.focus : 0;
@@ -662,7 +704,7 @@ void WindowView::renderItems(int n, const ControlState& s) {
   }
   c->setCurrentIndex(s.selected >= 1 && s.selected <= c->count() ? s.selected - 1 : -1);
   if (def(n).kind == ControlKind::Combo && c->currentText().toStdString() != s.text) c->setEditText(qs(s.text));
-  if (c->lineEdit()) c->lineEdit()->setReadOnly(s.readOnly);
+  if (c->lineEdit()) c->lineEdit()->setReadOnly(s.readOnly || viewOnly_);
 }
 
 void WindowView::renderOption(int n, const ControlState& s) {
@@ -694,7 +736,10 @@ void WindowView::renderControl(int n, const ControlState& s) {
     return;
   }
   w->setVisible(!s.hidden);
-  w->setEnabled(!s.disabled);
+  bool choice = d.kind == ControlKind::Check || d.kind == ControlKind::Radio || d.kind == ControlKind::Option ||
+                d.kind == ControlKind::DropList || d.kind == ControlKind::Combo;
+  w->setEnabled(!s.disabled && !(viewOnly_ && choice));
+  const bool readOnly = s.readOnly || viewOnly_;
   std::string text = shownText(d, s);
   // What the user is typing into the entry that has the focus, or typed into the one the runtime
   // refused and gives the focus back to, stays until the procedure changes the value.
@@ -704,20 +749,20 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
       if (!keep && e->text().toStdString() != text) e->setText(qs(text));
-      e->setReadOnly(s.readOnly);
+      e->setReadOnly(readOnly);
       break;
     }
     case ControlKind::TextBox: {
       auto* t = static_cast<QPlainTextEdit*>(w);
       if (!keep && t->toPlainText().toStdString() != text) t->setPlainText(qs(text));
-      t->setReadOnly(s.readOnly);
+      t->setReadOnly(readOnly);
       break;
     }
     case ControlKind::Spin: {
       auto* sp = static_cast<QDoubleSpinBox*>(w);
       QSignalBlocker block(sp);
       if (!keep) sp->setValue(readNumber(text));
-      sp->setReadOnly(s.readOnly);
+      sp->setReadOnly(readOnly);
       break;
     }
     case ControlKind::Display: static_cast<QLabel*>(w)->setText(qs(text)); break;

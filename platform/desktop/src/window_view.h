@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QToolBar;
 class QGridLayout;
 class QTabWidget;
 class QStatusBar;
@@ -44,6 +46,7 @@ public:
   bool chooseTab(int sheet, int number);
   bool highlightRow(int list, int number);
   bool pressKey(int control, int code);  // with the focus on `control` (0: where it is)
+  bool pressTool(const std::string& name);  // a button of the window's toolbar
   void focusControl(int control);
 
   QWidget* widgetOf(int control) const;
@@ -90,6 +93,8 @@ private:
   void place(const WindowState& s, bool first);
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key
+  void takeTyping(int except);  // the text control the cursor is in, as if it were left
+  void renderTools(const std::vector<ToolButton>& tools);
   int boundButton(int code) const;
   int itemOf(int dropList, const std::string& text) const;
   void commitText(int n, bool enter);
@@ -109,6 +114,9 @@ private:
   bool absolute_ = false;  // the definition places its controls itself
   bool forceTexts_ = false;
   bool interrupted_ = false;
+  bool viewOnly_ = false;  // drawing a form in view mode
+  QToolBar* toolbar_ = nullptr;
+  QHash<int, QAction*> toolActions_;  // by tool id
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
   int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
 };

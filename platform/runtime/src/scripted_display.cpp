@@ -153,6 +153,10 @@ void ScriptedDisplay::type(const std::string& control, const std::string& text) 
 }
 
 void ScriptedDisplay::press(const std::string& control) {
+  // A button of the window's toolbar is pressed by its name, as a control is.
+  if (Window* w = top(); w && !w->find(control)) {
+    if (const ToolButton* t = w->tool(control)) return act({UserAction::Kind::Tool, 0, "", t->id});
+  }
   Control& c = usableControl(control);
   act({UserAction::Kind::Press, c.number(), "", 0});
 }

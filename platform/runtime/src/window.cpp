@@ -372,6 +372,12 @@ bool Window::alertedAt(int keycode, int focus) const {
   return false;
 }
 
+const ToolButton* Window::tool(std::string_view name) const {
+  for (const ToolButton& t : tools)
+    if (sameTextNoCase(t.name, name)) return &t;
+  return nullptr;
+}
+
 void Window::bindKey(int keycode, int button) {
   if (!keycode || !button) return;
   for (auto& [key, b] : keyButtons_)
@@ -463,6 +469,19 @@ bool Window::apply(const UserAction& a, std::string& error) {
   if (a.kind == UserAction::Kind::Close) {
     post({EventKind::CloseWindow, 0, 0});
     return true;
+  }
+  if (a.kind == UserAction::Kind::Tool) {
+    for (const ToolButton& t : tools) {
+      if (t.id != a.number) continue;
+      if (t.disabled) {
+        error = "El botón " + t.name + " no está disponible";
+        return false;
+      }
+      post({EventKind::Toolbar, 0, 0, t.id});
+      return true;
+    }
+    error = "La ventana no tiene ese botón en su barra";
+    return false;
   }
   if (a.kind == UserAction::Kind::Key) {
     if (a.control) focus_ = a.control;

@@ -58,6 +58,10 @@ std::vector<const ProcedureInfo*> registeredProcedures() {
   return out;
 }
 
+void tellRefused(std::string_view windowTitle) {
+  message("No tiene permiso para abrir la ventana \"" + clip(windowTitle) + "\".", "KOPA2", MessageIcon::Exclamation);
+}
+
 bool callProcedure(std::string_view exported, const std::vector<std::string>& args) {
   ProcedureBody body;
   if (const ProcedureInfo* p = findProcedure(exported)) {

@@ -6,6 +6,7 @@
 #include <kopa/cl/locators.h>
 #include <kopa/data/catalog.h>
 #include <kopa/data/globals.h>
+#include <kopa/procedures.h>
 #include <kopa/waq55.h>
 
 #include <algorithm>
@@ -50,7 +51,10 @@ public:
     ERRORS = &ModuleErrors();
     // Like every procedure: no window for a user who may not run it.
     waq::PROCESO().set(setup_.name);
-    if (!waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), setup_.name).allowed) return StepAbort;
+    if (!waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), setup_.name).allowed) {
+      tellRefused(window_->title);
+      return StepAbort;
+    }
     Window& w = *window_;
     FIRSTFIELD = w.number("?Browse:1");
     AddCloseControl(w.number("?Close"), CancelledResponse);

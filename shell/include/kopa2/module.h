@@ -20,5 +20,7 @@ kopa::INIClass& ownSettingsStore();
 
 // Lists every exported procedure, built or not (a built one then registers its body).
 void registerExportedProcedures();
+// Marks the windows a user starts work from, once every body is registered.
+void markStartingWindows();
 
 }  // namespace kopa2

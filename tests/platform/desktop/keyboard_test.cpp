@@ -64,6 +64,15 @@ TEST_F(DeskTest, AButtonsAcceleratorFromAnEntryTakesWhatWasTypedFirst) {
   EXPECT_EQ(var("LOC:NAME"), "ANA");
 }
 
+TEST_F(DeskTest, AltWithALetterNoButtonAnswersToTypesNothing) {
+  auto* name = widget<QLineEdit>("?Name");
+  user::click(name);
+  user::type(view(), "ana");
+  user::key(view(), Qt::Key_Z, Qt::AltModifier);
+  user::key(view(), Qt::Key_7, Qt::AltModifier);
+  EXPECT_EQ(name->text(), "ANA");
+}
+
 TEST_F(DeskTest, EscLeavesAsCancelDoesAskingWhatCancelAsks) {
   user::click(driver->widget("?Name"));
   user::type(view(), "ana");

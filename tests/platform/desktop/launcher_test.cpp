@@ -1,5 +1,7 @@
 // The host's desktop mode: the sign-on dialog and the launcher, whose windows each run on a
-// thread of their own.
+// thread of their own; a person's clicks and keys throughout.
+#include "user_input.h"
+
 #include <kopa/data/globals.h>
 #include <kopa/desktop/desktop_display.h>
 #include <kopa/desktop/launcher.h>
@@ -73,26 +75,66 @@ protected:
   std::unique_ptr<DesktopDisplay> display;
 };
 
-TEST_F(DesktopMode, LauncherListsEveryProcedureByGroupAndMarksTheUnavailable) {
-  Launcher launcher(*display);
-  std::map<QString, QTreeWidgetItem*> items;
+// The titles the launcher offers, by group.
+std::map<QString, QStringList> offered(const Launcher& launcher) {
+  std::map<QString, QStringList> out;
   QTreeWidget* tree = launcher.tree();
-  for (int g = 0; g < tree->topLevelItemCount(); ++g)
-    for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i) {
-      QTreeWidgetItem* item = tree->topLevelItem(g)->child(i);
-      items[item->text(1)] = item;
-    }
-  auto procedures = registeredProcedures();
-  EXPECT_EQ(items.size(), procedures.size());
-  for (const ProcedureInfo* p : procedures) {
-    QTreeWidgetItem* item = items[QString::fromStdString(p->exported)];
-    ASSERT_NE(item, nullptr) << p->exported;
-    EXPECT_EQ(item->parent()->text(0).toStdString(), p->group.empty() ? "Otros" : p->group) << p->exported;
-    EXPECT_EQ(item->flags().testFlag(Qt::ItemIsEnabled), static_cast<bool>(p->body)) << p->exported;
+  for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = tree->topLevelItem(g);
+    for (int i = 0; i < group->childCount(); ++i)
+      if (!group->isHidden() && !group->child(i)->isHidden()) out[group->text(0)] << group->child(i)->text(0);
   }
-  EXPECT_EQ(items["TEST:FUTURA"]->text(0), "Ventana futura (no disponible)");
-  EXPECT_FALSE(launcher.open("TEST:FUTURA"));
-  EXPECT_FALSE(display->busy());
+  return out;
+}
+
+TEST_F(DesktopMode, TheLauncherOffersTheStartingWindowsBySubsystemEachTitleOnceUnderTheUser) {
+  glo::CIAUSR().set("07");
+  Launcher launcher(*display);
+  EXPECT_EQ(launcher.windowTitle(), QString::fromUtf8("KOPA2 - Usuario: tester - Compañía: 07"));
+  auto groups = offered(launcher);
+  EXPECT_EQ(groups.size(), 5u);
+  QStringList all;
+  for (const auto& [group, titles] : groups) all << titles;
+  EXPECT_EQ(all.removeDuplicates(), 0) << all.join(", ").toStdString();
+  EXPECT_TRUE(groups[QString::fromUtf8("Catálogo financiero")].contains("Transacciones Financieras"));
+  EXPECT_TRUE(groups["Cajas"].contains(QString::fromUtf8("Consulta de Facturación Pendiente")));
+  EXPECT_TRUE(groups["Turnos y cajeros"].contains("Turnos y sus cajas"));
+  // Forms, selection lists and the lists of one parent row open from those windows.
+  for (const char* notOffered : {"Registro de Transacciones Financieras", "Procesos por Plantilla", "Alias de Conceptos Financieros",
+                                  "Ventana futura"})
+    EXPECT_FALSE(all.contains(QString::fromUtf8(notOffered))) << notOffered;
+  display->answerAll = true;
+  EXPECT_FALSE(launcher.open("TEST:FUTURA"));  // not built: says so
+  ASSERT_TRUE(pumpUntil([&] { return !display->busy(); }));
+  EXPECT_EQ(display->messages().back().request.text, "El procedimiento TEST:FUTURA no está disponible");
+}
+
+TEST_F(DesktopMode, TheSearchFieldKeepsTheWindowsWhoseTitleHoldsWhatIsTypedAndEnterOpensTheFirst) {
+  Launcher launcher(*display);
+  launcher.show();
+  desk::user::click(launcher.search());
+  desk::user::type(&launcher, "facturacion");  // accents and capitals need not be typed
+  auto groups = offered(launcher);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups["Cajas"], (QStringList{"Cajas por Centros de Facturacion", "Centros de Facturacion",
+                                          QString::fromUtf8("Consulta de Facturación Pendiente")}));
+  desk::user::selectAll(&launcher);
+  desk::user::type(&launcher, "transacciones fin");
+  desk::user::key(&launcher, Qt::Key_Return);
+  ASSERT_TRUE(pumpUntil([] { return openWindowTitles() == QStringList{"Transacciones Financieras"}; }));
+  launcher.close();
+  ASSERT_TRUE(pumpUntil([&] { return !display->busy(); }));
+}
+
+TEST_F(DesktopMode, ARefusedWindowSaysSoAndOpensNothing) {
+  waq55::grant("tester", "Kopa2:BrwTRF", false, false, false, false);
+  Launcher launcher(*display);
+  display->answerAll = true;
+  ASSERT_TRUE(launcher.open("KOPA2:BRWTRF"));
+  ASSERT_TRUE(pumpUntil([&] { return !display->busy(); }));
+  ASSERT_EQ(display->messages().size(), 1u);
+  EXPECT_EQ(display->messages()[0].request.text, "No tiene permiso para abrir la ventana \"Transacciones Financieras\".");
+  EXPECT_TRUE(openWindowTitles().isEmpty());
 }
 
 TEST_F(DesktopMode, EachOpenedWindowRunsBesideTheOthersAndClosingTheLauncherClosesThemAll) {
@@ -121,7 +163,7 @@ TEST_F(DesktopMode, EachOpenedWindowRunsBesideTheOthersAndClosingTheLauncherClos
   ASSERT_NE(browse, nullptr);
   auto* insert = browse->findChild<QPushButton*>("?Insert:3");
   ASSERT_NE(insert, nullptr);
-  insert->click();
+  desk::user::click(insert);
   ASSERT_TRUE(pumpUntil([] { return openWindowTitles().size() == 3; }));
   launcher.close();
   ASSERT_TRUE(pumpUntil([&] { return closed; }));
@@ -137,15 +179,19 @@ TEST_F(DesktopMode, SignOnChecksThePasswordAndSetsTheCompany) {
   kopa::desktop::SignOnDialog dialog(options);
   auto* password = dialog.findChild<QLineEdit*>("password");
   ASSERT_NE(password, nullptr);
-  password->setText("mala");
+  dialog.show();
+  desk::user::click(password);
+  desk::user::type(&dialog, "mala");
   EXPECT_FALSE(dialog.trySignOn());
   EXPECT_EQ(dialog.problem(), QString::fromUtf8("Usuario o contraseña no válidos"));
-  dialog.show();
   EXPECT_TRUE(dialog.grab().save("desktop-sign-on.png"));
-  password->setText("clave secreta");
+  desk::user::selectAll(&dialog);
+  desk::user::type(&dialog, "clave secreta");
   EXPECT_TRUE(dialog.trySignOn());
   EXPECT_EQ(glo::CIAUSR().get(), "07");
-  dialog.findChild<QLineEdit*>("company")->clear();
+  desk::user::click(dialog.findChild<QLineEdit*>("company"));
+  desk::user::selectAll(&dialog);
+  desk::user::key(&dialog, Qt::Key_Delete);
   EXPECT_FALSE(dialog.trySignOn());
   EXPECT_EQ(dialog.problem(), QString::fromUtf8("Indique el usuario y la compañía"));
 }

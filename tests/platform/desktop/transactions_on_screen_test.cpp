@@ -4,7 +4,7 @@
 #include "user_input.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -76,8 +76,29 @@ TEST_F(TransactionsOnScreen, DeleteAsksAndTheAnsweredBoxRemovesTheRow) {
   driver->press("?Delete:3");
   ASSERT_FALSE(driver->messages().empty());
   EXPECT_TRUE(driver->messages().back().answered);
+  EXPECT_EQ(driver->messages().back().request.text, "¿Desea borrar este registro de Transacciones Financieras?|B Alfa");
+  EXPECT_EQ(driver->messages().back().request.caption, "Registro de Transacciones Financieras");
   EXPECT_TRUE(rows("SELECT TRANSACCION FROM TRF WHERE TRANSACCION = 'B'").empty());
   EXPECT_EQ(column("?Browse:1", 0), (QStringList{"C"}));
+}
+
+TEST_F(TransactionsOnScreen, AFormInViewModeSaysConsultaAndTakesNoKeys) {
+  addTransaction("B", "Alfa");
+  waq55::grant("tester", "Kopa2:BrwTRF", false, false, false, false, true);  // opens it, no rights
+  open("KOPA2:BRWTRF");
+  driver->row("?Browse:1", 1);
+  driver->press("?Change:3");
+  ASSERT_EQ(procedure(), "Kopa2:FrmTRF");
+  EXPECT_EQ(driver->topView()->windowTitle(), "Registro de Transacciones Financieras - Consulta");
+  auto* description = qobject_cast<QLineEdit*>(driver->widget("?TRF:DESCRIPCION"));
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->isReadOnly());
+  desk::user::click(description);
+  desk::user::type(description, "otra");
+  EXPECT_EQ(description->text(), "Alfa");
+  driver->press("?OK");
+  ASSERT_EQ(procedure(), "Kopa2:BrwTRF");
+  EXPECT_EQ(rows("SELECT DESCRIPCION FROM TRF")[0][0], "Alfa");
 }
 
 TEST_F(TransactionsOnScreen, ControlsTheProcedureHidesAreHiddenOnScreen) {

@@ -185,13 +185,15 @@ TEST_F(SelectionListTest, AnUnsetPolicyTableListsEveryPolicyOfTheCompany) {
   EXPECT_EQ(codes(), (std::vector<std::string>{"P1", "P2"}));
 }
 
-TEST_F(SelectionListTest, ARefusedUserSeesNoWindowAndTheCallerNoPick) {
+TEST_F(SelectionListTest, ARefusedUserSeesNoWindowButHearsWhyAndTheCallerNoPick) {
   waq55::grant("tester", "*", false, false, false, false);
   const SelectionListSetup& s = byName("KOPA1:BRWMND");
   addRow(s, "COP", true);
   openList(s, SelectRequest, "");
   EXPECT_EQ(ui->top(), nullptr);
   EXPECT_EQ(response(), CancelledResponse);
+  ASSERT_EQ(ui->messages().size(), 1u);
+  EXPECT_EQ(ui->lastMessage().rfind("No tiene permiso para abrir la ventana \"", 0), 0u) << ui->lastMessage();
 }
 
 }  // namespace

@@ -16,11 +16,18 @@ struct ProcedureInfo {
   std::string title;      // the window's title, for the launcher
   std::string group;      // "Transacciones financieras"... for the launcher
   ProcedureBody body;     // empty: known but not available yet
+  // A window a user starts work from (a list or query that needs no caller): the launcher
+  // offers it, under `launcherTitle` where the window's title alone would not tell it apart.
+  bool starting = false;
+  std::string launcherTitle{};
 };
 
 void registerProcedure(ProcedureInfo info);
 const ProcedureInfo* findProcedure(std::string_view exported);  // case-insensitive
 std::vector<const ProcedureInfo*> registeredProcedures();
+
+// Tells the user that the security module refused a window, which therefore never opens.
+void tellRefused(std::string_view windowTitle);
 
 // Runs a procedure by exported name on the calling thread. An unknown or unavailable one shows
 // "El procedimiento ... no está disponible", leaves GLOBALRESPONSE at cancelled and returns false.

@@ -106,6 +106,9 @@ public:
   void scroll(EventKind how) override;
   bool position(size_t& before, size_t& total) override;  // counted when asked, kept while the page moves
   void showRows(size_t rows) override;                    // the page takes that many rows
+  // The popup entries the list offers now: its update actions by their keys, and in select mode
+  // its select button; none once the rights took the popup away.
+  std::vector<MenuItem> menu() override;
 
 protected:
   RowQueue::Row* building() { return building_; }  // the row SetQueueRecord fills
@@ -136,6 +139,10 @@ private:
   void shift(bool down, size_t count, int move);  // reads `count` rows past the page's edge
   bool selectMode() const;
   bool offered(int id) const;
+  int controlFor(int popupId) const;  // the button the entry stands for (0: none)
+  bool hasRow(bool before);            // a record of the list before (after) the highlighted one
+  bool moveFor(uint8_t vcrRequest);    // the move a form's navigation toolbar asked for
+  int runForm(int request);            // the update form, with the list's navigation offered
 
   int list_ = 0;
   WindowManager* manager_ = nullptr;

@@ -21,6 +21,7 @@ struct UserAction {
     Close,   // the close box
     Focus,   // moved the focus to `control`
     Rows,    // list `control` has room for `number` rows on screen (no event follows)
+    Tool,    // pressed the toolbar button whose id is `number`
   };
   Kind kind = Kind::Close;
   int control = 0;

@@ -11,12 +11,14 @@ enum class EventKind {
   CloseWindow,   // the close box, or posted by a procedure
   OpenWindow,
   ScrollUp, ScrollDown, PageUp, PageDown, ScrollTop, ScrollBottom,  // lists
+  Toolbar,       // a toolbar button was pressed (window event; `tool` is its id)
 };
 
 struct Event {
   EventKind kind = EventKind::None;
   int control = 0;  // control number, 0 for window events
   int keycode = 0;  // AlertKey
+  int tool = 0;     // Toolbar
 };
 
 // Key codes: virtual-key code plus 512 for Ctrl and 1024 for Alt.

@@ -46,7 +46,7 @@ public:
 
   // Actions on the top window; throw ScriptError when the control is unknown or not usable.
   void type(const std::string& control, const std::string& text);
-  void press(const std::string& control);
+  void press(const std::string& control);  // a button, check, radio or toolbar button
   void tab(const std::string& sheet, int number);
   void row(const std::string& list, int number);
   void key(int keycode, const std::string& control = "");

@@ -17,6 +17,15 @@
 
 namespace kopa {
 
+// One entry of a list's popup menu. Choosing it is pressing its key with the focus on the list
+// (the list reacts to that key), or pressing its button.
+struct MenuItem {
+  std::string text;  // "&Insertar"
+  int keycode = 0;
+  int button = 0;
+  bool enabled = true;
+};
+
 // What a list control shows: the rows of a browse's current page or of a local queue.
 class ListModel {
 public:
@@ -31,6 +40,17 @@ public:
   virtual bool position(size_t& /*before*/, size_t& /*total*/) { return false; }
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
   virtual void showRows(size_t /*rows*/) {}
+  virtual std::vector<MenuItem> menu() { return {}; }   // its popup menu now; empty: none
+};
+
+// A button of the window's toolbar (the record navigation of a form): pressing it posts a
+// Toolbar event with its id.
+struct ToolButton {
+  int id = 0;
+  std::string name;  // "?Toolbar:Down": how a script presses it
+  std::string text;  // "Siguiente"
+  std::string tip;
+  bool disabled = false;
 };
 
 // One drop-list item: the text shown and the code stored.
@@ -120,6 +140,9 @@ public:
 
   std::string procedure;  // the procedure that opened it ("Kopa2:FrmTRF")
   std::string title;
+  bool viewOnly = false;  // a form in view mode: a display shows nothing it holds as changeable
+  std::vector<ToolButton> tools;                  // its toolbar, in order
+  const ToolButton* tool(std::string_view name) const;  // case-insensitive; nullptr when absent
   std::string status[4];  // status-bar zones
   int x = 0, y = 0, w = 0, h = 0;
 
