@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 
 namespace kopa {
@@ -36,11 +37,66 @@ struct Connection {
   std::unique_ptr<detail::StatementCache> statements;
 };
 
+// Sessions of ended threads, their prepared statements with them, for the next thread to take:
+// a window opened on a new thread neither connects nor prepares its statements again.
+struct Pool {
+  std::mutex mutex;
+  std::vector<Connection> idle;  // all of generation `generation`
+  int generation = -1;
+  std::atomic<uint64_t> connects{0};
+};
+Pool& pool() {
+  static Pool p;
+  return p;
+}
+constexpr size_t kPooled = 4;
+
+// A session between transactions, with nothing of its thread's work still open on it.
+bool between(soci::session& s) {
+  if (postgres) {
+    PGconn* conn = static_cast<soci::postgresql_session_backend*>(s.get_backend())->conn_;
+    return conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
+  }
+  return sqlite_api::sqlite3_get_autocommit(static_cast<soci::sqlite3_session_backend*>(s.get_backend())->conn_) != 0;
+}
+
+void giveBack(Connection c, int g) {
+  if (g != generation || !between(*c.session)) return;  // it closes here
+  Pool& p = pool();
+  std::lock_guard lock(p.mutex);
+  if (p.generation != g) p.idle.clear();
+  p.generation = g;
+  if (p.idle.size() < kPooled) p.idle.push_back(std::move(c));
+}
+
+std::optional<Connection> takePooled(int g) {
+  Pool& p = pool();
+  std::lock_guard lock(p.mutex);
+  if (p.generation != g || p.idle.empty()) return std::nullopt;
+  Connection c = std::move(p.idle.back());
+  p.idle.pop_back();
+  return c;
+}
+
+void emptyPool() {
+  Pool& p = pool();
+  std::lock_guard lock(p.mutex);
+  p.idle.clear();
+  p.generation = -1;
+}
+
 struct ThreadSession {
   Connection current;
   int generation = -1;
   // Replaced sessions stay until the thread ends: a cursor may still hold a statement on one.
   std::vector<Connection> retired;
+  ThreadSession() = default;
+  ThreadSession(const ThreadSession&) = delete;
+  ThreadSession& operator=(const ThreadSession&) = delete;
+  // The thread's statements on its session have ended before this (holdThreadSession).
+  ~ThreadSession() {
+    if (current.session) giveBack(std::move(current), generation);
+  }
   void retire() {
     if (current.session) retired.push_back(std::move(current));
     current = {};
@@ -49,6 +105,10 @@ struct ThreadSession {
   void use(std::unique_ptr<soci::session> s, int g) {
     current.session = std::move(s);
     current.statements = std::make_unique<detail::StatementCache>();
+    generation = g;
+  }
+  void adopt(Connection c, int g) {
+    current = std::move(c);
     generation = g;
   }
 };
@@ -105,6 +165,7 @@ std::unique_ptr<soci::session> connectSqlite(const ConnectionSetting& c) {
 }
 
 std::unique_ptr<soci::session> connect(const ConnectionSetting& c) {
+  ++pool().connects;
   return c.postgres ? connectPostgres(c) : connectSqlite(c);
 }
 
@@ -197,6 +258,7 @@ void Database::open(const std::string& setting, OpenMode mode) {
   }
   postgres = c.postgres;
   int g = ++generation;
+  emptyPool();
   opened = true;
   watchedChanged();  // another database: nothing kept from the last one holds
   auto& t = threadSession();
@@ -216,6 +278,7 @@ void Database::close() {
   ++generation;
   watchedChanged();
   detail::dropThreadSession();
+  emptyPool();
   std::lock_guard lock(settingMutex);
   currentSetting.clear();
   currentConnection = {};
@@ -235,13 +298,16 @@ bool Database::isOpen() { return opened; }
 
 void Database::holdThreadSession() { threadSession(); }
 
+uint64_t Database::connectionsMade() { return pool().connects; }
+
 soci::session& Database::session() {
   if (!opened) throw DatabaseUnavailable("La base de datos no está abierta");
   auto& t = threadSession();
   int g = generation;
   if (!t.current.session || t.generation != g) {
     t.retire();
-    t.use(connect(connectionCopy()), g);
+    if (auto pooled = takePooled(g)) t.adopt(std::move(*pooled), g);
+    else t.use(connect(connectionCopy()), g);
   }
   return *t.current.session;
 }

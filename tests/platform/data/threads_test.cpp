@@ -1,5 +1,10 @@
 #include "data_fixture.h"
 
+#include <soci/soci.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace kopa {
@@ -34,6 +39,55 @@ TEST_F(ThreadsTest, EveryThreadHasItsOwnBuffersRequestsAndDataError) {
   EXPECT_EQ(&buffer("TRF"), mainBuffer);  // stable address
   EXPECT_EQ(GLOBALREQUEST(), InsertRequest);
   EXPECT_EQ(FILEERRORMSG(), "principal");
+}
+
+TEST_F(ThreadsTest, AThreadTakesTheSessionAnEndedThreadLeftWhileEachRunningThreadHasItsOwn) {
+  auto sessionOfAThread = [](const std::function<void()>& alsoDo = {}) {
+    soci::session* s = nullptr;
+    std::thread([&] {
+      s = &Database::session();
+      if (alsoDo) alsoDo();
+    }).join();
+    return s;
+  };
+  soci::session* first = sessionOfAThread();
+  uint64_t made = Database::connectionsMade();
+  EXPECT_EQ(sessionOfAThread(), first);
+  EXPECT_EQ(Database::connectionsMade(), made);
+
+  // Two threads at once: the second connects.
+  std::mutex m;
+  std::condition_variable cv;
+  int holding = 0;
+  soci::session* a = nullptr;
+  soci::session* b = nullptr;
+  auto hold = [&](soci::session*& s) {
+    s = &Database::session();
+    std::unique_lock lock(m);
+    ++holding;
+    cv.notify_all();
+    cv.wait(lock, [&] { return holding == 2; });
+  };
+  std::thread ta(hold, std::ref(a)), tb(hold, std::ref(b));
+  ta.join();
+  tb.join();
+  EXPECT_NE(a, b);
+  EXPECT_EQ(Database::connectionsMade(), made + 1);
+
+  // A thread that ends inside a transaction leaves no session behind: it ends with its thread
+  // (both left by the two threads are taken so), and the next thread's write is committed.
+  std::thread([] { Database::session() << "BEGIN"; }).join();
+  std::thread([] { Database::session() << "BEGIN"; }).join();
+  sessionOfAThread([] { ASSERT_TRUE(test::addTransaction("01", "T1", "Escrita")); });
+  EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF WHERE TRANSACCION = 'T1'"), 1);
+
+  // A database opened again: nothing of the last opening is taken.
+  std::string setting = Database::setting();
+  Database::close();
+  Database::open(setting);
+  made = Database::connectionsMade();
+  sessionOfAThread();
+  EXPECT_EQ(Database::connectionsMade(), made + 1);
 }
 
 TEST_F(ThreadsTest, FieldLookupIsCaseInsensitiveAndKnowsMissingNames) {

@@ -77,6 +77,9 @@ public:
   // set-up stored says the database has them: on a current schema no schema statement runs.
   static void createSchema();
   static void createSchema(const std::vector<TableDecl>& tables);  // tests: other declarations
+  // Connections made since the program started: a thread takes the session an ended thread
+  // left, with its prepared statements, before it connects.
+  static uint64_t connectionsMade();
   // The statements the last schema set-up ran (the last open's, or createSchema's).
   static int schemaStatements();
   // Creates one table with its keys, and adds the columns it lacks (schema, tests).
