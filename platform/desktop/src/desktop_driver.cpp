@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 
 #include <chrono>
 
@@ -20,6 +21,7 @@ struct DesktopDriver::Impl {
 
   DesktopDisplay::Impl& d() { return display->impl(); }
   void waitIdle();
+  void waitActive(DesktopDriver& driver);
   Window& topWindow(DesktopDriver& driver);
   Control& control(Window& w, const std::string& name);
   WindowView* view(Window* w) { return d().views->find(w); }
@@ -30,6 +32,7 @@ struct DesktopDriver::Impl {
 
 namespace {
 constexpr auto kPoll = std::chrono::milliseconds(2);
+constexpr int kActivationWait = 1000;  // milliseconds
 }
 
 void DesktopDriver::Impl::waitIdle() {
@@ -56,6 +59,14 @@ void DesktopDriver::Impl::waitIdle() {
   if (!failure.empty()) throw ScriptError("El procedimiento terminó con un error: " + failure);
 }
 
+// A user acts in a window once the window system has made it the active one: a new window is
+// waited for (at once offscreen; a window never made active is acted on all the same).
+void DesktopDriver::Impl::waitActive(DesktopDriver& driver) {
+  QWidget* v = driver.topView();
+  if (!v || !v->isVisible() || QApplication::activeWindow() == v->window()) return;
+  (void)QTest::qWaitForWindowActive(v->window(), kActivationWait);
+}
+
 Window& DesktopDriver::Impl::topWindow(DesktopDriver& driver) {
   Window* w = driver.top();
   if (!w) throw ScriptError("No hay ninguna ventana abierta");
@@ -73,6 +84,7 @@ Control& DesktopDriver::Impl::control(Window& w, const std::string& name) {
 void DesktopDriver::Impl::act(DesktopDriver& driver, Window& w, const UserAction& a, bool byWidget) {
   if (!byWidget) d().deliver(&w, 0, a);
   waitIdle();
+  waitActive(driver);
   // What the widgets hold is what the window holds: no refused text stays behind to be
   // accepted again when the next action moves the focus.
   if (Window* now = driver.top())
@@ -115,6 +127,7 @@ void DesktopDriver::start(std::function<void()> procedure) {
   if (impl_->thread) impl_->d().release(impl_->thread);
   impl_->thread = impl_->display->startProcedure(std::move(procedure), true);
   impl_->waitIdle();
+  impl_->waitActive(*this);
 }
 
 void DesktopDriver::onProcedureThread(const std::function<void()>& fn) {

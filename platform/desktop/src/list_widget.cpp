@@ -155,21 +155,22 @@ void ListWidget::render(const ControlState& state) {
     rows_ = state.rows;
     clear();
     QList<QTreeWidgetItem*> items;
-    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     for (const auto& r : rows_) {
       auto* item = new QTreeWidgetItem;
       for (int i = 0; i < static_cast<int>(r.size()) && i < columnCount(); ++i) {
-        QString text = cellText(r[i]);
-        item->setText(i, text);
+        item->setText(i, cellText(r[i]));
         if (i < static_cast<int>(right_.size()) && right_[i])
           item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-        // A value wider than its picture widens its column rather than be cut.
-        int needed = fontMetrics().horizontalAdvance(text) + cellMargin;
-        if (!isColumnHidden(i) && columnWidth(i) < needed) setColumnWidth(i, needed);
       }
       items << item;
     }
     addTopLevelItems(items);
+    // A value wider than its picture widens its column rather than be cut: as wide as the style
+    // draws the widest value shown.
+    for (int i = 0; i < columnCount(); ++i) {
+      int needed = sizeHintForColumn(i);
+      if (!isColumnHidden(i) && columnWidth(i) < needed) setColumnWidth(i, needed);
+    }
   }
   int row = state.row;
   if (row >= 1 && row <= topLevelItemCount()) {

@@ -128,9 +128,17 @@ void EveryWindow::checkLists() {
         EXPECT_GE(width, heading.horizontalAdvance(line) + margin) << where << ": heading cut";
       int chars = std::min(Picture::parse(column.picture).width, 40);
       EXPECT_GE(width, cells.horizontalAdvance(QString(chars, QLatin1Char('0')))) << where << ": narrower than " << column.picture;
-      for (int r = 0; r < list->topLevelItemCount(); ++r)
-        EXPECT_GE(width, cells.horizontalAdvance(list->topLevelItem(r)->text(col)) + margin)
-            << where << ": \"" << list->topLevelItem(r)->text(col).toStdString() << "\" cut";
+      // No value drawn elided: each cell as wide as the style draws its whole text.
+      for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = list->topLevelItem(r)->text(col);
+        const int drawn = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).width();
+        EXPECT_GE(width, std::max(drawn, cells.horizontalAdvance(option.text) + margin))
+            << where << ": \"" << option.text.toStdString() << "\" cut";
+      }
     }
   }
 }

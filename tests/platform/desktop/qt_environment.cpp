@@ -1,4 +1,6 @@
-// The tests run headless: one application for the whole program, on the offscreen platform.
+// The tests run headless: one application for the whole program, on the offscreen platform;
+// with KOPA2_TEST_ON_SCREEN set, on the screen DISPLAY names (an Xvfb under a window manager), to
+// see the windows as a user does.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
 public:
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!getenv("KOPA2_TEST_ON_SCREEN")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "test_desktop";
     static char* argv[] = {name, nullptr};

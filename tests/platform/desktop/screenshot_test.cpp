@@ -13,7 +13,13 @@ TEST_F(DeskTest, ScreenshotOfTheTopWindowIsAPng) {
   ASSERT_TRUE(driver->screenshot(file));
   QImage picture(QString::fromStdString(file));
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.size(), driver->topView()->size() * driver->topView()->devicePixelRatio());
+  // The whole window; on a screen whose window manager frames it, its frame too.
+  const QWidget* view = driver->topView();
+  const qreal ratio = view->devicePixelRatio();
+  EXPECT_GE(picture.width(), view->width() * ratio);
+  EXPECT_GE(picture.height(), view->height() * ratio);
+  EXPECT_LE(picture.width(), view->window()->frameGeometry().width() * ratio);
+  EXPECT_LE(picture.height(), view->window()->frameGeometry().height() * ratio);
   driver->tab("?Sheet", 2);
   EXPECT_TRUE(driver->screenshot("desktop-test-window-tab2.png"));
 }
