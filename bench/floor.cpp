@@ -1,5 +1,6 @@
 #include "floor.h"
 
+#include <kopa/data/connection_setting.h>
 #include <kopa/data/database.h>
 
 #include <soci/postgresql/soci-postgresql.h>
@@ -19,7 +20,9 @@ std::string pageQuery(const char* condition, size_t rows) {
 std::unique_ptr<soci::session> Floor::connect(const std::string& setting) {
   if (setting.rfind("sqlite:", 0) == 0)
     return std::make_unique<soci::session>(soci::sqlite3, "db=\"" + setting.substr(7) + "\"");
-  return std::make_unique<soci::session>(soci::postgresql, Database::postgresConnectString(setting));
+  // The server as the program reaches it: the setting's own words for the program
+  // (statement_timeout) are not the driver's.
+  return std::make_unique<soci::session>(soci::postgresql, readConnectionSetting(setting).libpq);
 }
 
 struct Floor::Page {
