@@ -1,6 +1,5 @@
 // Sign-on: the password is checked against the user's credential, an unknown user's against a
 // credential of no one, and repeated failures make further attempts wait.
-#include "table_rows.h"
 #include "users.h"
 
 #include <kopa/cl/file_manager.h>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <random>
 
@@ -66,28 +66,42 @@ struct Attempts {
   double waitUntil = 0;
 };
 
-Attempts readAttempts(const std::string& code) {
+// Rounds of the compare below before sign-on gives up: each round lost is another attempt
+// counted, so only a flood of attempts at once for one name reaches it.
+constexpr int kCountRounds = 200;
+
+// Writes the attempts of `code` as `change` makes them from the stored ones (none: the row
+// goes). The row is written only while it still holds what was read, and read again when
+// another attempt wrote first: attempts made at once each count, none overwrites another.
+Attempts changeAttempts(const std::string& code, const std::function<Attempts(const Attempts&)>& change) {
   FileManager& fm = Access("WAQI");
   fm.UseFile();
   Record& row = fm.buffer();
-  row.clear();
-  row["WAQI:USUARIO"] = code;
-  if (fm.TryFetch("WAQI:WAQILLAVE") != 0) return {};
-  return {row["WAQI:FALLOS"].integer(), row["WAQI:ESPERA"].real()};
-}
-
-void storeAttempts(const std::string& code, const Attempts& a) {
-  detail::storeRow(
-      "WAQI", [&](Record& row) { row["WAQI:USUARIO"] = code; },
-      [&](Record& row) {
-        row["WAQI:FALLOS"] = a.failures;
-        row["WAQI:ESPERA"] = a.waitUntil;
-      });
-}
-
-void forgetAttempts(const std::string& code) {
-  FileManager& fm = Access("WAQI");
-  if (readAttempts(code).failures > 0) fm.TryDelete();
+  for (int round = 0; round < kCountRounds; ++round) {
+    row.clear();
+    row["WAQI:USUARIO"] = code;
+    int found = fm.TryFetch("WAQI:WAQILLAVE");
+    if (found != 0 && found != DataStatus::NotFound) break;
+    Attempts before = found == 0 ? Attempts{row["WAQI:FALLOS"].integer(), row["WAQI:ESPERA"].real()} : Attempts{};
+    Attempts after = change(before);
+    DataStatus written;
+    if (after.failures == 0) {
+      if (found == 0) written = fm.TryDelete();
+    } else {
+      if (found != 0) {
+        fm.PrimeRecord();
+        row["WAQI:USUARIO"] = code;
+      }
+      row["WAQI:FALLOS"] = after.failures;
+      row["WAQI:ESPERA"] = after.waitUntil;
+      written = found == 0 ? fm.TryUpdate() : fm.TryInsert();
+    }
+    if (written) return after;
+    int why = written.code;  // another attempt wrote first: read again
+    if (why != DataStatus::Changed && why != DataStatus::NotFound && why != DataStatus::DuplicateKey)
+      throw SecurityError("No se pudo guardar en " + fm.table().description + ": " + written.message);
+  }
+  throw SecurityError("No se pudo registrar el intento de ingreso: intente de nuevo");
 }
 
 double waitAfter(int64_t failures) {
@@ -112,29 +126,40 @@ void setSignOnEnvironment(SignOnEnvironment e) {
 SignOnResult signOnChecked(const std::string& user, const std::string& password) {
   const std::string& nobody = nobodysCredential();  // made before any check, whoever signs on
   std::string code = clip(user);
-  Attempts attempts = code.empty() ? Attempts{} : readAttempts(code);
   double at = now();
-  // While the wait lasts no password is checked, the right one neither.
-  if (attempts.waitUntil > at)
+  // The attempt is counted before its password is checked, so that attempts made at once cannot
+  // all pass the limit: each finds the ones counted before it. One made while a wait lasts
+  // counts too but checks no password, the right one neither, and leaves the wait as it is.
+  bool waiting = false;
+  Attempts attempts;
+  if (!code.empty()) {
+    try {
+      attempts = changeAttempts(code, [&](const Attempts& before) {
+        Attempts after{before.failures + 1, before.waitUntil};
+        waiting = before.waitUntil > at;
+        if (!waiting && after.failures >= kFreeFailures) after.waitUntil = at + waitAfter(after.failures);
+        return after;
+      });
+    } catch (const SecurityError& e) {
+      return {false, std::string(kRefused) + ". " + e.what()};
+    }
+  }
+  if (waiting)
     return {false, "Demasiados intentos fallidos para este usuario: " + waitText(attempts.waitUntil - at)};
   bool known = detail::fetchUser(code);
   const Record& row = Access("WAQU").buffer();
   std::string stored = known ? row["WAQU:CLAVE"].clipped() : std::string();
   bool right = check(wellFormed(stored) ? stored : nobody, password) && known && wellFormed(stored);
   if (right) {
-    forgetAttempts(code);
+    try {
+      changeAttempts(code, [](const Attempts&) { return Attempts{}; });
+    } catch (const SecurityError&) {
+      // The right password signs on all the same; the count stays until a later success clears it.
+    }
     waq::USUARIO().set(code);
     waq::GRUPO().set(row["WAQU:GRUPO"].clipped());
     waq::APLICACION().set(kApplication);
     return {true, ""};
-  }
-  if (code.empty()) return {false, kRefused};
-  ++attempts.failures;
-  if (attempts.failures >= kFreeFailures) attempts.waitUntil = at + waitAfter(attempts.failures);
-  try {
-    storeAttempts(code, attempts);
-  } catch (const SecurityError& e) {
-    return {false, std::string(kRefused) + ". " + e.what()};
   }
   if (attempts.failures < kFreeFailures) return {false, kRefused};
   return {false, std::string(kRefused) + ". Demasiados intentos fallidos: " + waitText(attempts.waitUntil - at)};

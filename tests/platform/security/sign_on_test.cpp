@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <barrier>
+#include <mutex>
 #include <thread>
 
 namespace kopa::waq55 {
@@ -16,7 +19,11 @@ class SignOnTest : public kopa::testing::DatabaseTest {
 protected:
   void SetUp() override {
     DatabaseTest::SetUp();
-    setSignOnEnvironment({[this] { return clock; }, [this](const std::string& c) { checked.push_back(c); }});
+    setSignOnEnvironment({[this] { return clock; },
+                          [this](const std::string& c) {
+                            std::lock_guard lock(checkedLock);
+                            checked.push_back(c);
+                          }});
     addUser("ana", "Clave-Segura 1", "CAJ");
   }
   void TearDown() override { setSignOnEnvironment({}); }
@@ -34,6 +41,7 @@ protected:
   }
 
   double clock = 1'000'000;
+  std::mutex checkedLock;  // sign-ons of several threads at once
   std::vector<std::string> checked;
   const std::string kRefused = "Usuario o contraseña no válidos";
 };
@@ -59,17 +67,18 @@ TEST_F(SignOnTest, AfterFiveWrongPasswordsAttemptsWaitLongerEachTimeAndTheRightO
             kRefused + ". Demasiados intentos fallidos: espere 30 segundos antes de volver a intentarlo.");
   clock += 10;
   checked.clear();
-  // While the wait lasts no password is checked: the right one is refused too.
+  // While the wait lasts no password is checked: the right one is refused too. The attempt
+  // counts (the next wait grows from it) but leaves the wait as it was told.
   EXPECT_EQ(signOnChecked("ana", "Clave-Segura 1").refusal,
             "Demasiados intentos fallidos para este usuario: espere 20 segundos antes de volver a intentarlo.");
   EXPECT_TRUE(checked.empty());
   clock += 20;
   EXPECT_EQ(signOnChecked("ana", "mala").refusal,
-            kRefused + ". Demasiados intentos fallidos: espere 60 segundos antes de volver a intentarlo.");
-  clock += 60;
-  EXPECT_EQ(signOnChecked("ana", "mala").refusal,
             kRefused + ". Demasiados intentos fallidos: espere 120 segundos antes de volver a intentarlo.");
   clock += 120;
+  EXPECT_EQ(signOnChecked("ana", "mala").refusal,
+            kRefused + ". Demasiados intentos fallidos: espere 240 segundos antes de volver a intentarlo.");
+  clock += 240;
   waq::USUARIO().set("");
   EXPECT_TRUE(signOnChecked("ana", "Clave-Segura 1"));
   EXPECT_EQ(waq::USUARIO().get(), "ana");
@@ -93,6 +102,38 @@ TEST_F(SignOnTest, TheWaitIsKeptInTheDatabaseForEveryProcessAndUnknownNamesWaitA
   EXPECT_EQ(elsewhere.refusal.rfind("Demasiados intentos fallidos para este usuario: espere 30 segundos", 0), 0u)
       << elsewhere.refusal;
   EXPECT_EQ(signOnChecked("nadie", "mala").refusal, signOnChecked("ana", "mala").refusal);
+}
+
+// Sessions trying passwords at once each find the attempts counted before theirs: every attempt
+// is counted, no more passwords are checked than the free failures, the ones past the limit are
+// told to wait, and the right password works once the wait is over.
+TEST_F(SignOnTest, WrongPasswordsTriedAtOnceAreEachCountedAndTheOnesPastTheLimitWait) {
+  constexpr int kAtOnce = 9;
+  std::barrier start(kAtOnce);
+  std::vector<std::string> refusals(kAtOnce);
+  std::vector<std::thread> sessions;
+  for (int i = 0; i < kAtOnce; ++i)
+    sessions.emplace_back([&, i] {
+      start.arrive_and_wait();
+      refusals[static_cast<size_t>(i)] = signOnChecked("ana", "mala").refusal;
+    });
+  for (auto& s : sessions) s.join();
+  EXPECT_EQ(checked.size(), 5u);
+  Database::Rows rows;
+  ASSERT_TRUE(Database::query("SELECT FALLOS FROM WAQI WHERE USUARIO = 'ana'", rows));
+  EXPECT_EQ(rows.rows, (std::vector<std::vector<std::string>>{{std::to_string(kAtOnce)}}));
+  const std::string wait = "espere 30 segundos antes de volver a intentarlo.";
+  std::vector<std::string> expected(4, kRefused);
+  expected.push_back(kRefused + ". Demasiados intentos fallidos: " + wait);
+  expected.resize(kAtOnce, "Demasiados intentos fallidos para este usuario: " + wait);
+  std::sort(refusals.begin(), refusals.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(refusals, expected);
+  EXPECT_FALSE(signOnChecked("ana", "Clave-Segura 1"));
+  clock += 30;
+  EXPECT_TRUE(signOnChecked("ana", "Clave-Segura 1"));
+  ASSERT_TRUE(Database::query("SELECT FALLOS FROM WAQI WHERE USUARIO = 'ana'", rows));
+  EXPECT_TRUE(rows.rows.empty());
 }
 
 }  // namespace
