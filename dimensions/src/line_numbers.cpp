@@ -3,11 +3,8 @@
 #include <kopa2/sql_statement.h>
 
 #include <kopa/data/globals.h>
+#include <kopa/data/renumbering.h>
 #include <kopa/rt/display.h>
-
-#include <chrono>
-#include <random>
-#include <thread>
 
 namespace kopa2 {
 
@@ -48,13 +45,10 @@ std::optional<int64_t> NextNumber(std::string_view table, const std::string& sta
 }
 
 int InsertRenumbering(FileManager& file, const std::function<bool()>& renumber) {
-  thread_local std::minstd_rand random(std::random_device{}());
   for (int attempt = 1;; ++attempt) {
     DataStatus st = file.TryInsert();
     if (st.code == DataStatus::DuplicateKey && attempt < kInsertAttempts) {
-      // Users who met on one number wait apart a little, so that they do not meet again.
-      std::uniform_int_distribution<int> pause(1, 5 * attempt);
-      std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+      pauseBeforeRenumbering(attempt);
       if (!renumber()) return st.code;
       continue;
     }

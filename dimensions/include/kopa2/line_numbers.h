@@ -4,6 +4,7 @@
 // after it within the field's type, and the write of a new line that meets a number another
 // user stored first.
 #include <kopa/cl/file_manager.h>
+#include <kopa/data/renumbering.h>
 #include <kopa2/sql_statement.h>
 
 #include <cstdint>
@@ -39,7 +40,7 @@ std::optional<int64_t> NextNumber(std::string_view table, const std::string& sta
 // false when it could not number (it has reported why). After kInsertAttempts the key's
 // duplicate is reported, as every other failure of the write, by the table manager. Returns 0
 // when the row was written.
-constexpr int kInsertAttempts = 25;
+constexpr int kInsertAttempts = kopa::kRenumberAttempts;
 int InsertRenumbering(kopa::FileManager& file, const std::function<bool()>& renumber);
 
 }  // namespace kopa2

@@ -2,11 +2,13 @@
 // commit together or not at all. The checks that guard against another user's change and
 // against a child without its parent ride in the write statement itself (write_checks.h).
 #include <kopa/data/database.h>
+#include <kopa/data/renumbering.h>
 
 #include "sql_support.h"
 #include "statement_watch.h"
 #include "write_checks.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -183,18 +185,20 @@ DataStatus withOwnMessage(DataStatus st, const TableDecl& t, const std::function
   return duplicate(t, taken ? *taken : t.primaryKey());
 }
 
-bool needsNumber(const Record& r) {
+// The fields the data module numbers in this new row: auto-numbered and left 0.
+std::vector<size_t> fieldsToNumber(const Record& r) {
   const TableDecl& t = r.table();
+  std::vector<size_t> out;
   for (size_t i = 0; i < t.fields.size(); ++i)
-    if (t.fields[i].autoNumber && r[i].integer() == 0) return true;
-  return false;
+    if (t.fields[i].autoNumber && r[i].integer() == 0) out.push_back(i);
+  return out;
 }
 
-// Fields numbered by the data module take the last number plus one (inside the write lock).
-void numberNewRow(Record& r) {
+// Numbered fields take the last number plus one (inside the write lock). On PostgreSQL, whose
+// BEGIN takes no lock, another writer may take the same number before this row is written.
+void numberNewRow(Record& r, const std::vector<size_t>& fields) {
   const TableDecl& t = r.table();
-  for (size_t i = 0; i < t.fields.size(); ++i) {
-    if (!t.fields[i].autoNumber || r[i].integer() != 0) continue;
+  for (size_t i : fields) {
     Params none;
     detail::forEachRow(Database::session(),
                        "SELECT COALESCE(MAX(" + t.fields[i].column() + "), 0) + 1 FROM " + t.sqlName, none,
@@ -203,6 +207,12 @@ void numberNewRow(Record& r) {
                          return false;
                        });
   }
+}
+
+bool holdsAny(const KeyDecl& k, const std::vector<size_t>& fields) {
+  for (int i : k.fields)
+    if (std::find(fields.begin(), fields.end(), static_cast<size_t>(i)) != fields.end()) return true;
+  return false;
 }
 
 }  // namespace
@@ -220,15 +230,16 @@ DataStatus fetch(Record& buffer, const KeyDecl& key) {
   });
 }
 
-DataStatus insert(Record& buffer) {
+namespace {
+DataStatus insertOnce(Record& buffer, const std::vector<size_t>& numbered) {
   const TableDecl& t = buffer.table();
-  DataStatus st = detail::guarded([&] {
+  return detail::guarded([&] {
     // One statement writes the row, its parents' check in it and its keys checked by the
     // database's own: only a number taken from the stored rows needs the write lock around it.
     std::optional<WriteTransaction> tx;
-    if (needsNumber(buffer)) {
+    if (!numbered.empty()) {
       tx.emplace(Database::session());
-      numberNewRow(buffer);
+      numberNewRow(buffer, numbered);
     }
     std::vector<const RelationDecl*> parents = detail::parentsToCheck(buffer, nullptr);
     Params p;
@@ -253,7 +264,26 @@ DataStatus insert(Record& buffer) {
     buffer.markRead();
     return DataStatus{};
   });
-  return withOwnMessage(std::move(st), t, [&] { return takenKey(t, buffer, nullptr, nullptr); });
+}
+}  // namespace
+
+DataStatus insert(Record& buffer) {
+  const TableDecl& t = buffer.table();
+  std::vector<size_t> numbered = fieldsToNumber(buffer);
+  for (int attempt = 1;; ++attempt) {
+    DataStatus st = insertOnce(buffer, numbered);
+    if (st) return st;
+    const KeyDecl* taken = nullptr;
+    st = withOwnMessage(std::move(st), t, [&] { return taken = takenKey(t, buffer, nullptr, nullptr); });
+    // A row not written keeps no number: the next save numbers it afresh.
+    for (size_t i : numbered) buffer[i] = 0;
+    // Another user's row that took our number is never this user's error: number again.
+    if (taken && holdsAny(*taken, numbered) && attempt < kRenumberAttempts) {
+      pauseBeforeRenumbering(attempt);
+      continue;
+    }
+    return st;
+  }
 }
 
 DataStatus update(Record& buffer) {
