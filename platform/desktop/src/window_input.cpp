@@ -26,7 +26,6 @@ namespace kopa::desktop {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-constexpr int kNoLimit = 32767;  // QLineEdit's own largest length
 constexpr int kActivationWait = 1000;  // milliseconds; a window never made active is typed into all the same
 
 // Keys reach the window the user works in, once the window system has made it the active one.

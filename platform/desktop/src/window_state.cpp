@@ -2,6 +2,22 @@
 
 namespace kopa::desktop {
 
+namespace {
+
+// A number, date or time is judged when the entry is left: what is typed is not what is stored.
+int typingLimit(const Control& c) {
+  const Picture p = c.picture();
+  if (p.kind != Picture::Kind::None && p.kind != Picture::Kind::Text) return 0;
+  int limit = p.kind == Picture::Kind::Text ? p.width : 0;
+  if (c.variable && c.variable->traits().isText()) {
+    int capacity = c.variable->traits().capacity();
+    if (capacity > 0 && (limit == 0 || capacity < limit)) limit = capacity;
+  }
+  return limit;
+}
+
+}  // namespace
+
 WindowState takeState(Window& window) {
   WindowState s;
   s.title = window.title;
@@ -29,6 +45,7 @@ WindowState takeState(Window& window) {
     cs.parent = c.parent;
     cs.tabIndex = c.tabIndex;
     cs.bound = c.variable != nullptr;
+    if (c.kind() == ControlKind::Entry) cs.typingLimit = typingLimit(c);
     if (c.kind() == ControlKind::List && c.list) {
       cs.hasList = true;
       size_t count = c.list->rowCount();

@@ -20,6 +20,9 @@ struct ControlState {
   int parent = 0;
   int tabIndex = 0;
   bool bound = false;  // shows a variable
+  // Entries: the characters that can be typed (the narrower of a text picture and a text field
+  // it shows); 0: no such limit.
+  int typingLimit = 0;
   // Lists: the rows of the current page, one text per column.
   bool hasList = false;
   std::vector<std::vector<std::string>> rows;

@@ -254,11 +254,6 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       if (d.attrs & AttrUpper) e->setValidator(new CaseValidator(CaseValidator::Upper, e));
       else if (d.attrs & AttrCaps) e->setValidator(new CaseValidator(CaseValidator::Capitalised, e));
       if (isNumeric(d) || (d.attrs & AttrRight)) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (!d.picture.empty()) {
-        Picture p = Picture::parse(d.picture);
-        // Typing beyond a text picture is impossible; other pictures are judged on leaving.
-        if (p.kind == Picture::Kind::Text && p.width > 0) e->setMaxLength(p.width);
-      }
       w = e;
       break;
     }
@@ -748,6 +743,9 @@ void WindowView::renderControl(int n, const ControlState& s) {
   switch (d.kind) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
+      // Typing beyond what the picture shows or the field holds is impossible; refusing it only
+      // when the entry is left would lose what was typed.
+      e->setMaxLength(s.typingLimit > 0 ? s.typingLimit : kNoLimit);
       if (!keep && e->text().toStdString() != text) e->setText(qs(text));
       e->setReadOnly(readOnly);
       break;

@@ -24,6 +24,8 @@ class QStatusBar;
 
 namespace kopa::desktop {
 
+constexpr int kNoLimit = 32767;  // QLineEdit's own largest length
+
 class WindowView : public QWidget {
   Q_OBJECT
 public:
