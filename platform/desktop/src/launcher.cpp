@@ -124,13 +124,15 @@ void Launcher::fill() {
 }
 
 void Launcher::filter(const QString& text) {
-  QString wanted = plain(text.trimmed());
+  // Each word typed, anywhere in the title: "transac fin" finds "Transacciones Financieras".
+  const QStringList words = plain(text).split(' ', Qt::SkipEmptyParts);
   for (int g = 0; g < tree_->topLevelItemCount(); ++g) {
     QTreeWidgetItem* group = tree_->topLevelItem(g);
     bool any = false;
     for (int i = 0; i < group->childCount(); ++i) {
       QTreeWidgetItem* item = group->child(i);
-      bool shown = wanted.isEmpty() || plain(item->text(0)).contains(wanted);
+      const QString title = plain(item->text(0));
+      bool shown = std::all_of(words.begin(), words.end(), [&](const QString& w) { return title.contains(w); });
       item->setHidden(!shown);
       any = any || shown;
     }

@@ -109,7 +109,7 @@ TEST_F(DesktopMode, TheLauncherOffersTheStartingWindowsBySubsystemEachTitleOnceU
   EXPECT_EQ(display->messages().back().request.text, "El procedimiento TEST:FUTURA no está disponible");
 }
 
-TEST_F(DesktopMode, TheSearchFieldKeepsTheWindowsWhoseTitleHoldsWhatIsTypedAndEnterOpensTheFirst) {
+TEST_F(DesktopMode, TheSearchFieldKeepsTheWindowsWhoseTitleHoldsEachWordTypedAndEnterOpensTheFirst) {
   Launcher launcher(*display);
   launcher.show();
   desk::user::click(launcher.search());
@@ -119,7 +119,10 @@ TEST_F(DesktopMode, TheSearchFieldKeepsTheWindowsWhoseTitleHoldsWhatIsTypedAndEn
   EXPECT_EQ(groups["Cajas"], (QStringList{"Cajas por Centros de Facturacion", "Centros de Facturacion",
                                           QString::fromUtf8("Consulta de Facturación Pendiente")}));
   desk::user::selectAll(&launcher);
-  desk::user::type(&launcher, "transacciones fin");
+  desk::user::type(&launcher, "fin transac");  // each word, anywhere in the title
+  groups = offered(launcher);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[QString::fromUtf8("Catálogo financiero")], (QStringList{"Transacciones Financieras"}));
   desk::user::key(&launcher, Qt::Key_Return);
   ASSERT_TRUE(pumpUntil([] { return openWindowTitles() == QStringList{"Transacciones Financieras"}; }));
   launcher.close();
