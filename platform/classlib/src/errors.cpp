@@ -55,13 +55,19 @@ unsigned ErrorClass::Throw(Msg msg, const std::string& detail) {
   return message(text(msg, detail), caption(), MessageIcon::Exclamation, ButtonOk, ButtonOk);
 }
 
+ErrorClass::Msg ErrorClass::forStatus(const DataStatus& status, Msg otherwise) {
+  switch (status.code) {
+    case DataStatus::DuplicateKey: return DuplicateKey;
+    case DataStatus::HasChildren: return HasChildren;
+    case DataStatus::NoParent: return NoParent;
+    case DataStatus::Changed: return RecordChanged;
+    default: return otherwise;
+  }
+}
+
 void ErrorClass::ThrowData(Msg msg, const TableDecl& table, const DataStatus& status) {
-  if (status.code == DataStatus::DuplicateKey) msg = DuplicateKey;
-  if (status.code == DataStatus::HasChildren) msg = HasChildren;
-  if (status.code == DataStatus::NoParent) msg = NoParent;
-  if (status.code == DataStatus::Changed) msg = RecordChanged;
   std::string detail = status.message.empty() ? table.description : status.message;
-  Throw(msg, detail);
+  Throw(forStatus(status, msg), detail);
 }
 
 bool ErrorClass::ConfirmCancel() {

@@ -30,14 +30,6 @@ DataStatus noted(DataStatus st) {
   return st;
 }
 
-ErrorClass::Msg messageFor(const DataStatus& st, ErrorClass::Msg otherwise) {
-  if (st.code == DataStatus::DuplicateKey) return ErrorClass::DuplicateKey;
-  if (st.code == DataStatus::HasChildren) return ErrorClass::HasChildren;
-  if (st.code == DataStatus::NoParent) return ErrorClass::NoParent;
-  if (st.code == DataStatus::Changed) return ErrorClass::RecordChanged;
-  return otherwise;
-}
-
 constexpr size_t KeyWalkPage = 64;
 
 }  // namespace
@@ -92,19 +84,19 @@ DataStatus FileManager::TryDelete() { return noted(store::remove(buffer())); }
 
 int FileManager::Insert() {
   DataStatus st = TryInsert();
-  if (!st) errors()->ThrowData(messageFor(st, ErrorClass::AddFailed), *table_, st);
+  if (!st) errors()->ThrowData(ErrorClass::forStatus(st, ErrorClass::AddFailed), *table_, st);
   return st.code;
 }
 
 int FileManager::Update() {
   DataStatus st = TryUpdate();
-  if (!st) errors()->ThrowData(messageFor(st, ErrorClass::PutFailed), *table_, st);
+  if (!st) errors()->ThrowData(ErrorClass::forStatus(st, ErrorClass::PutFailed), *table_, st);
   return st.code;
 }
 
 int FileManager::Delete() {
   DataStatus st = TryDelete();
-  if (!st) errors()->ThrowData(messageFor(st, ErrorClass::DeleteFailed), *table_, st);
+  if (!st) errors()->ThrowData(ErrorClass::forStatus(st, ErrorClass::DeleteFailed), *table_, st);
   return st.code;
 }
 

@@ -22,7 +22,6 @@ public:
   void bindTo(soci::statement& st);
   // The kinds of the values in order ("t" text, "i" integer, "r" real).
   const std::string& shape() const { return kinds_; }
-  size_t size() const { return kinds_.size(); }
   void clear();  // no values; the room they took stays for the next
   // The values of `other`: added when this holds none, else assigned in place, where a
   // statement bound to them reads them (the shapes are then the same).

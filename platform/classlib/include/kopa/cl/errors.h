@@ -53,6 +53,9 @@ public:
   virtual bool ConfirmDelete(const Record& record, const std::string& caption = "");
 
   static std::string text(Msg msg, const std::string& detail);  // the Spanish text
+  // The message of a data layer's refusal that has one of its own (a duplicate key, related
+  // rows...), else `otherwise`.
+  static Msg forStatus(const DataStatus& status, Msg otherwise);
 };
 
 // The module's current error manager (its own, or the one the host handed over at start-up).
