@@ -26,15 +26,18 @@ std::string storedCode(const ListItem& item, const Value& field) {
   return probe.clipped();
 }
 
+int itemOf(const ListAndField& l, const DropListPosition& list) {
+  auto same = [&](const std::string& a, const std::string& b) { return list.anyCase ? upper(a) == upper(b) : a == b; };
+  const std::string stored = l.field->clipped();
+  for (size_t i = 0; i < l.items.size(); ++i)
+    if (same(storedCode(l.items[i], *l.field), stored)) return static_cast<int>(i + 1);
+  return list.otherwise == DropListPosition::kLast ? static_cast<int>(l.items.size()) : list.otherwise;
+}
+
 }  // namespace
 
 int StoredCodeItem(ProcedureWindow& form, const DropListPosition& list) {
-  auto [items, field] = listOf(form, list.control);
-  auto same = [&](const std::string& a, const std::string& b) { return list.anyCase ? upper(a) == upper(b) : a == b; };
-  const std::string stored = field->clipped();
-  for (size_t i = 0; i < items.size(); ++i)
-    if (same(storedCode(items[i], *field), stored)) return static_cast<int>(i + 1);
-  return list.otherwise == DropListPosition::kLast ? static_cast<int>(items.size()) : list.otherwise;
+  return itemOf(listOf(form, list.control), list);
 }
 
 void ShowStoredItems(ProcedureWindow& form, const std::vector<DropListPosition>& lists) {
@@ -46,10 +49,10 @@ void ShowStoredItems(ProcedureWindow& form, const std::vector<DropListPosition>&
 
 void TakeShownCodes(ProcedureWindow& form, const std::vector<DropListPosition>& lists) {
   for (const DropListPosition& list : lists) {
-    int item = StoredCodeItem(form, list);
+    const ListAndField l = listOf(form, list.control);
+    int item = itemOf(l, list);
     if (item == DropListPosition::kNone) continue;
-    auto [items, field] = listOf(form, list.control);
-    *field = storedCode(items[static_cast<size_t>(item - 1)], *field);
+    *l.field = storedCode(l.items[static_cast<size_t>(item - 1)], *l.field);
   }
 }
 
