@@ -5,6 +5,9 @@
 
 namespace kopa::desktop {
 
+namespace {
+
+// Controls that sit in the field column of a form, beside their prompt.
 bool isFieldKind(ControlKind k) {
   switch (k) {
     case ControlKind::Entry:
@@ -18,8 +21,6 @@ bool isFieldKind(ControlKind k) {
     default: return false;
   }
 }
-
-namespace {
 
 bool isLiteral(const ControlDef& c) { return c.kind == ControlKind::Display && c.use.empty(); }
 bool labels(const ControlDef& c) { return c.kind == ControlKind::Prompt || isLiteral(c); }
@@ -98,7 +99,7 @@ ContainerPlan planContainer(const WindowDef& def, const std::vector<int>& childr
       case ControlKind::Radio: break;  // built by their sheet or option group
       case ControlKind::Button: plan.buttons.push_back(n); break;
       case ControlKind::List: addUnit(PlanUnit::Kind::List, n); break;
-      case ControlKind::Prompt: addUnit(PlanUnit::Kind::Wide, n); break;
+      case ControlKind::Prompt:
       case ControlKind::Sheet:
       case ControlKind::Group:
       case ControlKind::Option: addUnit(PlanUnit::Kind::Wide, n); break;

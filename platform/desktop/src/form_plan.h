@@ -35,7 +35,4 @@ ContainerPlan planContainer(const WindowDef& def, const std::vector<int>& childr
 // list drawn over a tab, a list's buttons beside the list). `parents`: each control's own.
 std::vector<int> shownIn(const WindowDef& def, const std::vector<int>& parents);
 
-// Controls that sit in the field column of a form, beside their prompt.
-bool isFieldKind(ControlKind k);
-
 }  // namespace kopa::desktop

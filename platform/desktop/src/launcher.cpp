@@ -63,7 +63,7 @@ Launcher::Launcher(DesktopDisplay& display, QWidget* parent) : QWidget(parent, Q
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem*, int) { openCurrent(); });
   connect(search_, &QLineEdit::textChanged, this, &Launcher::filter);
   connect(search_, &QLineEdit::returnPressed, this, [this] {
-    if (!tree_->currentItem() || tree_->currentItem()->isHidden()) tree_->setCurrentItem(firstShown());
+    keepCurrentShown();
     openCurrent();
   });
   auto* searchLine = new QHBoxLayout;
@@ -138,6 +138,11 @@ void Launcher::filter(const QString& text) {
     }
     group->setHidden(!any);
   }
+  keepCurrentShown();
+}
+
+// A current item the search hid gives way to the first window still shown.
+void Launcher::keepCurrentShown() {
   if (!tree_->currentItem() || tree_->currentItem()->isHidden()) tree_->setCurrentItem(firstShown());
 }
 
@@ -155,7 +160,7 @@ bool Launcher::eventFilter(QObject* watched, QEvent* e) {
   // Down from the search field goes to the windows it found.
   if (watched == search_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) {
     tree_->setFocus();
-    if (!tree_->currentItem() || tree_->currentItem()->isHidden()) tree_->setCurrentItem(firstShown());
+    keepCurrentShown();
     return true;
   }
   return QWidget::eventFilter(watched, e);

@@ -120,7 +120,6 @@ int ListWidget::heightFor(int rows) const {
 QSize ListWidget::minimumSizeHint() const { return {QTreeWidget::minimumSizeHint().width(), heightFor(roomWanted_)}; }
 
 QSize ListWidget::sizeHint() const {
-
   int width = 2 * frameWidth();
   for (int i = 0; i < columnCount(); ++i)
     if (!isColumnHidden(i)) width += columnWidth(i);

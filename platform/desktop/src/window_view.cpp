@@ -424,12 +424,8 @@ void WindowView::connectWidget(int n) {
       l->onRows = [this, n](int rows) { send({UserAction::Kind::Rows, n, "", rows}); };
       // An entry of the popup menu: its key on the list, or a click on its button.
       l->onMenu = [this, n](const MenuItem& m) {
-        if (m.button) {
-          auto* b = qobject_cast<QAbstractButton*>(widgetOf(m.button));
-          if (b && b->isVisible() && b->isEnabled()) b->click();
-        } else if (m.keycode) {
-          send({UserAction::Kind::Key, n, "", m.keycode});
-        }
+        if (m.button) clickButton(m.button);
+        else if (m.keycode) send({UserAction::Kind::Key, n, "", m.keycode});
       };
       break;
     }
@@ -571,12 +567,16 @@ int WindowView::boundButton(int code) const {
   return 0;
 }
 
+// As a click on the button; one the user could not click does nothing.
+void WindowView::clickButton(int n) {
+  auto* button = qobject_cast<QAbstractButton*>(widgetOf(n));
+  if (button && button->isVisible() && button->isEnabled()) button->click();
+}
+
 bool WindowView::takeKey(int code, const QObject* receiver) {
   if (!alerted(code, receiver)) return false;
   if (int b = boundButton(code)) {
-    // As a click on the button; one the user could not click does nothing.
-    auto* button = qobject_cast<QAbstractButton*>(widgetOf(b));
-    if (button && button->isVisible() && button->isEnabled()) button->click();
+    clickButton(b);
     return true;
   }
   send({UserAction::Kind::Key, controlOf(receiver), "", code});

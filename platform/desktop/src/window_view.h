@@ -98,6 +98,7 @@ private:
   void takeTyping(int except);  // the text control the cursor is in, as if it were left
   void renderTools(const std::vector<ToolButton>& tools);
   int boundButton(int code) const;
+  void clickButton(int n);  // a button clicked by a key or a menu entry
   int itemOf(int dropList, const std::string& text) const;
   void commitText(int n, bool enter);
   std::string widgetText(int n) const;

@@ -37,6 +37,7 @@ private:
   void filter(const QString& text);
   void openCurrent();
   QTreeWidgetItem* firstShown() const;
+  void keepCurrentShown();
 
   DesktopDisplay& display_;
   QLineEdit* search_;
