@@ -24,6 +24,8 @@ BrowseClass& BrowseSession::transactions() {
   return dynamic_cast<BrowseClass&>(*ui_.top()->find("?Browse:1")->list);
 }
 
+BrowseClass& BrowseSession::lines() { return dynamic_cast<BrowseClass&>(*ui_.top()->find("?List")->list); }
+
 std::string BrowseSession::lastCode() {
   BrowseClass& b = transactions();
   return b.rows() ? b.record(b.rows() - 1)["TRF:TRANSACCION"].clipped() : std::string();
@@ -34,12 +36,17 @@ std::string BrowseSession::currentCode() {
   return b.current() ? b.record(static_cast<size_t>(b.current() - 1))["TRF:TRANSACCION"].clipped() : std::string();
 }
 
-size_t browsePageRows() {
-  static size_t rows = [] {
+namespace {
+std::pair<size_t, size_t> pageSizes() {
+  static std::pair<size_t, size_t> rows = [] {
     BrowseSession s;
-    return s.transactions().pageRows;
+    return std::pair{s.transactions().pageRows, s.lines().pageRows};
   }();
   return rows;
 }
+}  // namespace
+
+size_t browsePageRows() { return pageSizes().first; }
+size_t browseLineRows() { return pageSizes().second; }
 
 }  // namespace kopa::bench

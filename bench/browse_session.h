@@ -14,6 +14,7 @@ public:
   ~BrowseSession();
   ScriptedDisplay& ui() { return ui_; }
   BrowseClass& transactions();  // the list "?Browse:1" of the open window
+  BrowseClass& lines();         // its list "?List" of the highlighted transaction's lines
   std::string lastCode();       // of the page shown
   std::string currentCode();    // of the highlighted row
 
@@ -22,7 +23,8 @@ private:
   std::atomic<bool> stop_{false};
 };
 
-// The browse's page size: what the floor reads per page.
+// The browse's page sizes, of transactions and of their template lines: what the floor reads.
 size_t browsePageRows();
+size_t browseLineRows();
 
 }  // namespace kopa::bench

@@ -27,8 +27,14 @@ void prepare() {
 }
 
 Floor& floor() {
-  static Floor f(setting(), browsePageRows());
-  return f;
+  static std::unique_ptr<Floor> f = Floor::open(setting(), browsePageRows(), browseLineRows());
+  return *f;
+}
+
+// A second connection of the floor's, as a pool would keep it for the next window.
+Floor& pooledFloor() {
+  static std::unique_ptr<Floor> f = Floor::open(setting(), browsePageRows(), browseLineRows());
+  return *f;
 }
 
 void report(benchmark::State& state, const Pairs& pairs, BrowseSession& s, uint64_t readBefore, int64_t ops) {
@@ -50,7 +56,7 @@ void BM_SqlPageByKey(benchmark::State& state) {
 BENCHMARK(BM_SqlPageByKey)->Unit(benchmark::kMicrosecond);
 
 // Closed and opened again on its procedure thread until the first page shows; the floor reads
-// the first page.
+// the first page and the lines of its first row.
 void BM_OpenBrowseUntilFirstPage(benchmark::State& state) {
   prepare();
   BrowseSession s;
@@ -124,14 +130,14 @@ void BM_LocateCode(benchmark::State& state) {
 BENCHMARK(BM_LocateCode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A window opened on a new procedure thread, as the launcher opens one, until its first page
-// shows; the floor is a bare program's start: it connects and reads the first page.
+// shows; the floor reads the first page on a connection its pool kept, as the program's window
+// takes the session an ended thread left.
 void BM_ColdOpenOnNewThread(benchmark::State& state) {
   prepare();
   Pairs pairs;
-  size_t pageRows = browsePageRows();
   for (auto _ : state) {
     ScriptedDisplay ui;
-    double p = pairs.measure([&] { Floor::connectAndFirstPage(setting(), company(), pageRows); },
+    double p = pairs.measure([&] { pooledFloor().firstPage(company()); },
                              [&] {
                                ui.start([] {
                                  GLOBALREQUEST() = 0;

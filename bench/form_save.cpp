@@ -19,7 +19,7 @@ void BM_FormSave(benchmark::State& state) {
   fillTransactions(own, 0);
   fillTransactions(floorOwn, 0);
   signOn(own);
-  Floor floor(setting(), 1);
+  auto floor = Floor::open(setting(), 1, 1);
   Pairs pairs;
   int n = 0;
   for (auto _ : state) {
@@ -31,7 +31,7 @@ void BM_FormSave(benchmark::State& state) {
     });
     ui.type("?TRF:TRANSACCION", c);
     ui.type("?TRF:DESCRIPCION", "Guardada " + c);
-    double p = pairs.measure([&] { floor.insert(floorOwn, c, "Guardada " + c); },
+    double p = pairs.measure([&] { floor->insert(floorOwn, c, "Guardada " + c); },
                              [&] {
                                ui.press("?OK");
                                ui.waitFinished();

@@ -16,7 +16,7 @@ void BM_StartUpOnCurrentSchema(benchmark::State& state) {
   Pairs pairs;
   int statements = 0;
   for (auto _ : state) {
-    double p = pairs.measure([] { Floor::connect(setting()); },
+    double p = pairs.measure([] { Floor::connectOnly(setting()); },
                              [&] {
                                Database::close();
                                Database::open(setting());
