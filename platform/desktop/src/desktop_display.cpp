@@ -138,6 +138,22 @@ void DesktopDisplay::Impl::post(std::function<void()> fn) {
   QMetaObject::invokeMethod(views.get(), std::move(fn), Qt::QueuedConnection);
 }
 
+void DesktopDisplay::Impl::runTask(std::unique_lock<std::mutex>& lock, ThreadBox& box, std::string& failure) {
+  // The task stays set while it runs: whoever gave it waits for it to end.
+  auto fn = box.task;
+  lock.unlock();
+  std::string why;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  lock.lock();
+  if (!why.empty()) failure = why;
+  box.task = nullptr;
+  cv.notify_all();
+}
+
 ThreadBox* DesktopDisplay::Impl::boxOf(std::thread::id id) {
   auto it = boxes.find(id);
   return it == boxes.end() ? nullptr : &it->second;
@@ -316,19 +332,7 @@ UserAction DesktopDisplay::nextAction(Window& window) {
   for (;;) {
     impl_->cv.wait(lock, [&] { return !box.actions.empty() || box.task || impl_->closing; });
     if (box.task) {
-      // The task stays set while it runs: whoever gave it waits for it to end.
-      auto fn = box.task;
-      lock.unlock();
-      std::string failure;
-      try {
-        fn();
-      } catch (const std::exception& e) {
-        failure = e.what();
-      }
-      lock.lock();
-      if (!failure.empty()) box.taskFailure = failure;
-      box.task = nullptr;
-      impl_->cv.notify_all();
+      impl_->runTask(lock, box, box.taskFailure);
       continue;
     }
     if (!box.actions.empty()) {
@@ -475,18 +479,7 @@ int DesktopDisplay::startProcedure(std::function<void()> body, bool linger) {
     while (pt->linger) {
       impl->cv.wait(g, [&] { return box.task || pt->released || impl->closing; });
       if (!box.task) break;
-      auto fn = box.task;
-      g.unlock();
-      std::string failure;
-      try {
-        fn();
-      } catch (const std::exception& e) {
-        failure = e.what();
-      }
-      g.lock();
-      if (!failure.empty()) pt->failure = failure;
-      box.task = nullptr;
-      impl->cv.notify_all();
+      impl->runTask(g, box, pt->failure);
     }
     impl->boxes.erase(me);
     pt->ended = true;

@@ -86,6 +86,9 @@ struct DesktopDisplay::Impl {
   void placed(Window* w, int x, int y, int width, int height);
   void takePlacement(Window& w);  // locked: the user's geometry into the window
   ThreadBox* boxOf(std::thread::id id);  // locked
+  // On the box's own thread, locked: runs the task given to it with the lock let go, keeps
+  // what it threw in `failure` and tells whoever gave it that it has ended.
+  void runTask(std::unique_lock<std::mutex>& lock, ThreadBox& box, std::string& failure);
   void threadEnded();  // main thread: joins ended threads; tells onAllEnded when none is left
   void reap();         // main thread: joins ended threads
   ProcedureThread* thread(int number);   // locked

@@ -2,7 +2,6 @@
 #include <kopa/rt/scripted_display.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 namespace kopa {
@@ -11,31 +10,17 @@ namespace {
 // Ends a procedure that keeps its windows open after the driver has gone.
 struct ScriptAbandoned {};
 constexpr int kCloseAttempts = 50;
-
-// How long a hand-off waits awake before it sleeps: the other side of a quick action answers
-// sooner than a sleeping thread wakes.
-constexpr auto kAwake = std::chrono::microseconds(200);
 }  // namespace
 
-void ScriptedDisplay::changed() {
-  changes_.fetch_add(1, std::memory_order_release);
-  cv_.notify_all();
-}
+// Every hand-off between the driver and the procedure thread sleeps on the condition variable:
+// a thread that spun or yielded instead would take the processor the other side needs.
+void ScriptedDisplay::changed() { cv_.notify_all(); }
 
-template <class Ready>
-void ScriptedDisplay::await(std::unique_lock<std::mutex>& lock, Ready ready) {
-  auto until = std::chrono::steady_clock::now() + kAwake;
-  while (!ready()) {
-    if (std::chrono::steady_clock::now() >= until) {
-      cv_.wait(lock, ready);
-      return;
-    }
-    uint64_t seen = changes_.load(std::memory_order_acquire);
-    lock.unlock();
-    while (changes_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
-      std::this_thread::yield();
-    lock.lock();
-  }
+// The waiter wakes to a free lock: told while it was held, it would wake only to wait for it.
+void ScriptedDisplay::changed(std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  cv_.notify_all();
+  lock.lock();
 }
 
 ScriptedDisplay::ScriptedDisplay() = default;
@@ -104,7 +89,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
 }
 
 void ScriptedDisplay::waitIdle(std::unique_lock<std::mutex>& lock) {
-  await(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); });
+  cv_.wait(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); });
   if (!failure_.empty()) {
     std::string f = failure_;
     failure_.clear();
@@ -116,7 +101,7 @@ void ScriptedDisplay::onProcedureThread(const std::function<void()>& fn) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (!running_ || (!waiting_ && !returned_)) throw ScriptError("No hay un procedimiento en curso");
   task_ = fn;
-  changed();
+  changed(lock);
   waitIdle(lock);
 }
 
@@ -143,7 +128,7 @@ void ScriptedDisplay::act(UserAction a) {
   if (!running_ || returned_ || !waiting_) throw ScriptError("No hay ninguna ventana abierta");
   action_ = std::move(a);
   hasAction_ = true;
-  changed();
+  changed(lock);
   waitIdle(lock);
 }
 
@@ -224,8 +209,8 @@ UserAction ScriptedDisplay::nextAction(Window& window) {
   int closes = 0;
   for (;;) {
     waiting_ = true;
-    changed();
-    await(lock, [this] { return hasAction_ || task_ || closingAll_; });
+    changed(lock);
+    cv_.wait(lock, [this] { return hasAction_ || task_ || closingAll_; });
     if (task_) {
       auto fn = task_;  // task_ stays set until fn has run: the driver waits on it
       lock.unlock();

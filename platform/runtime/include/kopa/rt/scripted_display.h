@@ -6,7 +6,6 @@
 #include <kopa/rt/display.h>
 #include <kopa/rt/window.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -75,16 +74,14 @@ public:
 private:
   void act(UserAction a);
   void waitIdle(std::unique_lock<std::mutex>& lock);
-  // Every change of the state below is told through changed(); await() waits for one that
-  // makes `ready` true, awake for a moment before it sleeps on the condition variable.
+  // Every change of the state below is told through changed(); the other side waits for it on
+  // the condition variable.
   void changed();
-  template <class Ready>
-  void await(std::unique_lock<std::mutex>& lock, Ready ready);
+  void changed(std::unique_lock<std::mutex>& lock);  // told once the lock is let go
   Control& usableControl(const std::string& name);
 
   mutable std::mutex mutex_;
   std::condition_variable cv_;
-  std::atomic<uint64_t> changes_{0};
   std::thread thread_;
   bool running_ = false;   // the procedure thread exists and has not ended
   bool returned_ = false;  // the procedure returned; its thread stays for onProcedureThread
