@@ -9,6 +9,8 @@ WindowManager::WindowManager() = default;
 WindowManager::~WindowManager() = default;
 
 int WindowManager::Run() {
+  // Between two waits for the person, the window's reads are one picture of the database.
+  ReadTogether reads;
   int rc = Init();
   if (rc == StepGoOn) Ask();
   Kill();

@@ -332,6 +332,7 @@ uint64_t Database::watchedVersion(bool refresh) {
 void Database::watchedChanged() { ++watchedHere; }
 
 DataStatus Database::execute(const std::string& sql) {
+  detail::endReads();
   DataStatus st = detail::guarded([&] {
     soci::session& s = session();
     detail::StatementWatch watch(s);

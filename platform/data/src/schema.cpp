@@ -166,6 +166,7 @@ int Database::schemaStatements() { return statementsRun; }
 void Database::createSchema() { createSchema(Catalog::instance().tables()); }
 
 void Database::createSchema(const std::vector<TableDecl>& tables) {
+  detail::endReads();
   statementsRun = 0;
   soci::session& s = session();
   bool pg = isPostgres();
@@ -181,6 +182,7 @@ void Database::createSchema(const std::vector<TableDecl>& tables) {
 }
 
 void Database::createTable(const TableDecl& t) {
+  detail::endReads();
   soci::session& s = session();
   detail::StatementWatch watch(s);
   bool pg = isPostgres();
@@ -189,6 +191,7 @@ void Database::createTable(const TableDecl& t) {
 }
 
 void Database::dropAll() {
+  detail::endReads();
   for (const auto& t : Catalog::instance().tables()) {
     if (t.isAlias()) continue;
     session() << "DROP TABLE IF EXISTS " + t.sqlName;

@@ -74,12 +74,14 @@ void Params::copyFrom(const Params& other) {
 }
 
 void run(soci::session& s, const std::string& sql, Params& params) {
+  endReads();
   StatementWatch watch(s);
   CachedStatement st(s, sql, params, Answer::None);
   st.statement().execute(true);
 }
 
 long long runCounting(soci::session& s, const std::string& sql, Params& params) {
+  endReads();
   StatementWatch watch(s);
   CachedStatement st(s, sql, params, Answer::None);
   st.statement().execute(true);
@@ -99,6 +101,7 @@ std::string sqlType(const FieldTraits& traits, bool pg) {
 
 void forEachRow(soci::session& s, const std::string& sql, Params& params,
                 const std::function<bool(const soci::row&)>& onRow) {
+  beforeRead(s);
   CachedStatement st(s, sql, params, Answer::Rows);
   bool rows;
   {
@@ -279,6 +282,7 @@ bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn)
 
 void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out) {
   soci::session& s = Database::session();
+  beforeRead(s);
   CachedStatement st(s, sql, params, Answer::Records, &t);
   bool rows;
   {

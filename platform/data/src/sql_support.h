@@ -78,4 +78,9 @@ inline constexpr const char* kWatchedChannel = "data_watched";
 // Forgets the calling thread's session (after a lost connection).
 void dropThreadSession();
 
+// Around the statements of a ReadTogether scope: a read joins (or begins) the scope's read
+// transaction, a write ends it first, so that every write stays a transaction of its own.
+void beforeRead(soci::session& s);
+void endReads();
+
 }  // namespace kopa::detail

@@ -21,6 +21,7 @@ using detail::Params;
 class WriteTransaction {
 public:
   explicit WriteTransaction(soci::session& s) : s_(s) {
+    detail::endReads();
     detail::StatementWatch watch(s_);
     // IMMEDIATE takes SQLite's write lock at once, so two writers wait instead of deadlocking.
     s_ << (Database::isPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");

@@ -40,8 +40,20 @@ NoDisplay& noDisplay() {
 
 std::atomic<Display*> processDisplay{nullptr};
 thread_local Display* threadDisplay = nullptr;
+std::atomic<void (*)()> waitListener{nullptr};
+thread_local int waits = 0;
 
 }  // namespace
+
+void onWaitingForPerson(void (*listener)()) { waitListener.store(listener); }
+bool waitingForPerson() { return waits > 0; }
+
+PersonWait::PersonWait() {
+  if (auto* l = waitListener.load()) l();
+  ++waits;
+}
+
+PersonWait::~PersonWait() { --waits; }
 
 Display& display() {
   if (threadDisplay) return *threadDisplay;
@@ -54,10 +66,14 @@ void setThreadDisplay(Display* d) { threadDisplay = d; }
 
 unsigned message(const std::string& text, const std::string& caption, MessageIcon icon,
                  unsigned buttons, unsigned defaultButton) {
+  PersonWait wait;
   return display().message({text, caption, icon, buttons, defaultButton});
 }
 
-void STOP(const std::string& text) { display().stop(text); }
+void STOP(const std::string& text) {
+  PersonWait wait;
+  display().stop(text);
+}
 void setClipboard(const std::string& text) { display().setClipboard(text); }
 std::string clipboard() { return display().clipboard(); }
 int64_t today() { return display().today(); }

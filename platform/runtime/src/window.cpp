@@ -403,7 +403,11 @@ Event Window::nextEvent(Display& d) {
       posted_.pop_front();
       return current_;
     }
-    UserAction a = d.nextAction(*this);
+    UserAction a;
+    {
+      PersonWait wait;
+      a = d.nextAction(*this);
+    }
     std::string error;
     if (!apply(a, error) && !error.empty()) {
       kopa::message(error, title, MessageIcon::Exclamation, ButtonOk, ButtonOk);

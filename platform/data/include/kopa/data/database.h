@@ -105,6 +105,19 @@ public:
   static DataStatus query(const std::string& sql, Rows& out);
 };
 
+// The reads of a procedure's user actions (a window manager's run holds one): on SQLite the
+// reads between two waits for the person share one read transaction, so that the rights, a page
+// and its child lists take the WAL read lock once and see one state of the database. It ends
+// before any write, when the thread starts to wait for the person and with the outermost scope.
+// A PostgreSQL read is its own statement, as without it.
+class ReadTogether {
+public:
+  ReadTogether();
+  ~ReadTogether();
+  ReadTogether(const ReadTogether&) = delete;
+  ReadTogether& operator=(const ReadTogether&) = delete;
+};
+
 // Record-level storage operations on one table (no messages: callers report).
 namespace store {
 DataStatus fetch(Record& buffer, const KeyDecl& key);  // by the key fields in the buffer

@@ -63,6 +63,20 @@ Display& display();
 void setProcessDisplay(Display* d);
 void setThreadDisplay(Display* d);  // nullptr: back to the process's
 
+// A thread waiting for the person (for its next action, a message box's answer, a stop prompt)
+// holds nothing open on the database meanwhile: the data module listens for the start of each
+// wait, and asks whether the calling thread is inside one (a task it runs meanwhile reads on its
+// own).
+void onWaitingForPerson(void (*listener)());
+bool waitingForPerson();
+class PersonWait {
+public:
+  PersonWait();
+  ~PersonWait();
+  PersonWait(const PersonWait&) = delete;
+  PersonWait& operator=(const PersonWait&) = delete;
+};
+
 // Person-facing operations for procedures.
 unsigned message(const std::string& text, const std::string& caption = "",
                  MessageIcon icon = MessageIcon::None, unsigned buttons = ButtonOk,
