@@ -3,6 +3,8 @@
 #include <procedure_test.h>
 
 #include <kopa/cl/browse.h>
+#include <kopa/data/database.h>
+#include <kopa/testing/test_database.h>
 #include <kopa/procedures.h>
 #include <kopa/rt/display.h>
 #include <kopa/waq55.h>
@@ -46,6 +48,15 @@ protected:
   }
   std::vector<std::string> codes() { return column("?Browse:1", 0); }
   std::vector<std::string> concepts() { return column("?List", 0); }
+
+  // T000 to T039: more than three pages.
+  void fortyTransactions() {
+    for (int i = 0; i < 40; ++i) {
+      char code[8];
+      std::snprintf(code, sizeof code, "T%03d", i);
+      addTransaction("01", code, "D");
+    }
+  }
 
   void threeTransactions() {
     addTransaction("01", "B", "Alfa");
@@ -143,11 +154,7 @@ TEST_F(BrwTRFTest, EscClosesTheListAsItsCloseButtonDoesLeavingNoneChosen) {
 }
 
 TEST_F(BrwTRFTest, SelectModeOpensOnTheCodeTheCallerPrimed) {
-  for (int i = 0; i < 40; ++i) {
-    char code[8];
-    std::snprintf(code, sizeof code, "T%03d", i);
-    addTransaction("01", code, "D");
-  }
+  fortyTransactions();
   open("KOPA2:BRWTRF", SelectRequest, [] {
     buffer("TRF").clear();
     field("TRF:COMPANIA") = "01";
@@ -343,11 +350,7 @@ TEST_F(BrwTRFTest, AListOfFiveHundredRowsReadsOnlyAPage) {
 }
 
 TEST_F(BrwTRFTest, PagingThroughTheTransactionsKeepsTheLinesOfTheHighlightedOne) {
-  for (int i = 0; i < 40; ++i) {
-    char code[8];
-    std::snprintf(code, sizeof code, "T%03d", i);
-    addTransaction("01", code, "D");
-  }
+  fortyTransactions();
   addLine("T012", "C12", 1, "0");
   addLine("T039", "C39", 1, "0");
   open("KOPA2:BRWTRF");
@@ -362,6 +365,34 @@ TEST_F(BrwTRFTest, PagingThroughTheTransactionsKeepsTheLinesOfTheHighlightedOne)
   ui->scroll("?Browse:1", EventKind::ScrollUp);
   EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T038");
   EXPECT_TRUE(concepts().empty());
+}
+
+// Each move of the list reads its page and the template lines of the transaction it highlights
+// in one statement: one round trip to the server (and one for each line's concept description).
+TEST_F(BrwTRFTest, EachMoveReadsThePageAndTheHighlightedTransactionsLinesInOneStatement) {
+  if (!kopa::testing::onPostgres()) GTEST_SKIP() << "a round trip is PostgreSQL's; SQLite reads the two in one transaction";
+  fortyTransactions();
+  addLine("T012", "C12", 1, "0");
+  addLine("T027", "C27", 1, "0");
+  addLine("T027", "C28", 2, "0");
+  open("KOPA2:BRWTRF");
+  auto statements = [&](const std::function<void()>& act) {
+    uint64_t before = 0, after = 0;
+    onThread([&] { before = Database::statementsSent(); });
+    act();
+    onThread([&] { after = Database::statementsSent(); });
+    return after - before;
+  };
+  EXPECT_EQ(statements([&] { ui->scroll("?Browse:1", EventKind::PageDown); }), 1u + 1u);
+  EXPECT_EQ(concepts(), (Codes{"C12"}));
+  EXPECT_EQ(statements([&] { ui->type("?TRF:TRANSACCION", "T027"); }), 1u + 2u);
+  EXPECT_EQ(concepts(), (Codes{"C27", "C28"}));
+  EXPECT_EQ(statements([&] { ui->scroll("?Browse:1", EventKind::ScrollBottom); }), 1u);
+  EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T039");
+  EXPECT_TRUE(concepts().empty());
+  EXPECT_EQ(statements([&] { ui->scroll("?Browse:1", EventKind::PageUp); }), 1u + 2u);
+  EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T027");
+  EXPECT_EQ(concepts(), (Codes{"C27", "C28"}));
 }
 
 // Rights -----------------------------------------------------------------------------------

@@ -65,11 +65,13 @@ int BrowseClass::sortForTab(int tab, int orders) {
   return orders;
 }
 
-int BrowseClass::ResetSort(bool force) {
+int BrowseClass::chosenOrder() const {
   int order = this->order() ? this->order() : 1;
   if (sortTabs) order = sortForTab(manager().window()->choice(sortTabs), orders());
-  return SetSort(order, force);
+  return order;
 }
+
+int BrowseClass::ResetSort(bool force) { return SetSort(chosenOrder(), force); }
 
 int BrowseClass::SetSort(int order, bool force) {
   int before = this->order();
@@ -117,6 +119,8 @@ bool BrowseClass::selectMode() const { return manager_ && manager_->REQUEST == S
 void BrowseClass::AddParentList(BrowseClass& parent) {
   assert(&parent != this);
   if (std::find(parents_.begin(), parents_.end(), &parent) == parents_.end()) parents_.push_back(&parent);
+  if (std::find(parent.children_.begin(), parent.children_.end(), this) == parent.children_.end())
+    parent.children_.push_back(this);
 }
 
 bool BrowseClass::insertOffered() const {

@@ -9,8 +9,20 @@
 
 namespace kopa {
 
+// The children read their first pages for the row the page will highlight: a child list not
+// sorted yet (the window's first page) takes its order now, without reading.
+void BrowseClass::bringChildrenAlong(View& v, size_t row) {
+  std::vector<View::Along> along;
+  for (BrowseClass* c : children_) {
+    if (!c->initialised() || !c->manager_ || c->noRows() || !c->pageRows) continue;
+    if (!c->order()) c->ViewManager::SetSort(c->chosenOrder(), false);
+    along.push_back({&c->view(), c->pageRows, row});
+  }
+  if (!along.empty()) v.bringAlong(std::move(along));
+}
+
 std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool inclusive, View::Direction d,
-                                                       size_t count) {
+                                                       size_t count, std::optional<size_t> highlight) {
   std::vector<Entry> out;
   if (count == 0 || noRows()) return out;
   View& v = view();
@@ -23,8 +35,9 @@ std::vector<BrowseClass::Entry> BrowseClass::readRows(const Record* from, bool i
   std::optional<Record> edgeCopy;
   bool seek = inclusive && from;
   std::vector<Record> chunk;
-  while (out.size() < count) {
+  for (bool firstChunk = true; out.size() < count; firstChunk = false) {
     size_t want = count - out.size();
+    if (firstChunk && highlight) bringChildrenAlong(v, *highlight);
     DataStatus st;
     if (!cursor) st = v.first(want, chunk, d);
     else if (seek) st = v.atOrAfter(*cursor, want, chunk);
@@ -114,19 +127,19 @@ int BrowseClass::findRow(const std::vector<std::string>& keyValues) const {
 
 void BrowseClass::fillFirst() {
   before_ = 0;
-  setPage(readRows(nullptr, false, View::Direction::Forward, pageRows), 1);
+  setPage(readRows(nullptr, false, View::Direction::Forward, pageRows, 0), 1);
 }
 
 void BrowseClass::fillLast() {
   before_.reset();
-  auto rows = readRows(nullptr, false, View::Direction::Backward, pageRows);
+  auto rows = readRows(nullptr, false, View::Direction::Backward, pageRows, pageRows - 1);
   int last = static_cast<int>(rows.size());
   setPage(std::move(rows), last);
 }
 
-void BrowseClass::fillAt(const Record& seek) {
+void BrowseClass::fillAt(const Record& seek, size_t highlight) {
   before_.reset();
-  auto rows = readRows(&seek, true, View::Direction::Forward, pageRows);
+  auto rows = readRows(&seek, true, View::Direction::Forward, pageRows, highlight);
   // Nothing at or after the text: the end of the list.
   if (rows.empty()) return fillLast();
   int selected = 1;
@@ -146,7 +159,7 @@ void BrowseClass::Refresh() {
   auto key = records_[static_cast<size_t>(std::max(selected_, 1) - 1)].primaryKeyValues();
   int was = selected_;
   Record top(records_.front());
-  fillAt(top);
+  fillAt(top, static_cast<size_t>(std::max(was, 1) - 1));
   int r = findRow(key);
   setCurrent(r ? r : std::min(was, static_cast<int>(records_.size())));
   updateControls();
@@ -212,9 +225,27 @@ void BrowseClass::pageBy(int direction) {
   shift(direction > 0, pageRows, static_cast<int>(pageRows));
 }
 
+// The row of those a shift reads that the page will highlight, should all `count` come: none when
+// the highlighted row is one of those kept.
+std::optional<size_t> BrowseClass::shiftedHighlight(bool down, size_t count, int move) const {
+  int shown = static_cast<int>(records_.size()), read = static_cast<int>(count);
+  int target, first;  // 1-based in the new page; where the rows read start in it
+  if (down) {
+    int total = shown + read, drop = std::max(total - static_cast<int>(pageRows), 0);
+    target = std::min(selected_ + move, total) - drop;
+    first = shown - std::min(drop, shown) + 1;
+  } else {
+    target = std::max(read + selected_ - move, 1);
+    first = 1;
+  }
+  if (target < first || target >= first + read) return std::nullopt;
+  return static_cast<size_t>(target - first);
+}
+
 void BrowseClass::shift(bool down, size_t count, int move) {
   const Record& edge = down ? records_.back() : records_.front();
-  auto more = readRows(&edge, false, down ? View::Direction::Forward : View::Direction::Backward, count);
+  auto more = readRows(&edge, false, down ? View::Direction::Forward : View::Direction::Backward, count,
+                       shiftedHighlight(down, count, move));
   if (more.empty()) return setCurrent(down ? static_cast<int>(records_.size()) : 1);
   // The page is the rows shown and the rows read, cut to a page at the far end from the move.
   size_t shown = records_.size(), read = more.size(), total = shown + read;

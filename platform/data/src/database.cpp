@@ -300,6 +300,8 @@ void Database::holdThreadSession() { threadSession(); }
 
 uint64_t Database::connectionsMade() { return pool().connects; }
 
+uint64_t Database::statementsSent() { return detail::StatementWatch::statementsSent(); }
+
 soci::session& Database::session() {
   if (!opened) throw DatabaseUnavailable("La base de datos no está abierta");
   auto& t = threadSession();

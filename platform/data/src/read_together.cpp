@@ -4,6 +4,7 @@
 
 #include "sql_support.h"
 #include "statement_cache.h"
+#include "statement_watch.h"
 
 #include <kopa/rt/display.h>
 
@@ -14,11 +15,13 @@ namespace kopa {
 namespace {
 
 thread_local int depth = 0;
+thread_local uint64_t actions = 0;
 thread_local soci::session* openOn = nullptr;  // the session whose read transaction the scope holds
 
 void runBare(soci::session& s, const char* sql) {
   detail::Params none;
   detail::CachedStatement st(s, sql, none, detail::Answer::None);
+  detail::StatementWatch watch(s);
   st.statement().execute(true);
 }
 
@@ -37,7 +40,10 @@ void beforeRead(soci::session& s) {
   openOn = &s;
 }
 
+uint64_t actionSerial() { return actions; }
+
 void endReads() {
+  ++actions;
   if (!openOn) return;
   soci::session* s = openOn;
   openOn = nullptr;
@@ -53,12 +59,12 @@ void endReads() {
 
 }  // namespace detail
 
-ReadTogether::ReadTogether() {
-  // Registered once: the start of every wait for the person ends the reads of the action before it.
-  static const bool listening = (onWaitingForPerson(&detail::endReads), true);
-  (void)listening;
-  ++depth;
-}
+namespace {
+// The start of every wait for the person ends the reads of the action before it.
+const bool listening = (onWaitingForPerson(&detail::endReads), true);
+}  // namespace
+
+ReadTogether::ReadTogether() { ++depth; }
 
 ReadTogether::~ReadTogether() {
   if (--depth == 0) detail::endReads();

@@ -73,6 +73,14 @@ void Params::copyFrom(const Params& other) {
   std::copy(other.reals_.begin(), other.reals_.end(), reals_.begin());
 }
 
+void Params::copyOne(const Params& from, size_t index) {
+  char kind = from.kinds_[index];
+  size_t slot = static_cast<size_t>(std::count(from.kinds_.begin(), from.kinds_.begin() + static_cast<std::ptrdiff_t>(index), kind));
+  if (kind == 't') addText(from.texts_[slot]);
+  else if (kind == 'r') addReal(from.reals_[slot]);
+  else addInteger(from.integers_[slot]);
+}
+
 void run(soci::session& s, const std::string& sql, Params& params) {
   endReads();
   StatementWatch watch(s);
@@ -294,6 +302,29 @@ void readRecords(const TableDecl& t, const std::string& sql, Params& params, std
     out.emplace_back(t);
     st.columns().load(out.back());
     out.back().markRead();
+  } while (st.statement().fetch());
+}
+
+void readParts(const TableDecl& t, const std::vector<std::vector<FieldTraits>>& parts, const std::string& sql,
+               Params& params, std::vector<Record>& out,
+               const std::function<void(long long part, long long place, const std::vector<RecordColumns>&)>& onPart) {
+  soci::session& s = Database::session();
+  beforeRead(s);
+  CachedStatement st(s, sql, params, Answer::Parts, &t, &parts);
+  bool rows;
+  {
+    StatementWatch watch(s);
+    rows = st.statement().execute(true);
+  }
+  if (!rows) return;
+  const PreparedStatement& p = st.prepared();
+  do {
+    if (p.part == 0) {
+      out.emplace_back(t);
+      p.columns.load(out.back());
+      out.back().markRead();
+    }
+    onPart(p.part, p.place, p.parts);
   } while (st.statement().fetch());
 }
 

@@ -26,6 +26,8 @@ public:
   // The values of `other`: added when this holds none, else assigned in place, where a
   // statement bound to them reads them (the shapes are then the same).
   void copyFrom(const Params& other);
+  bool operator==(const Params& other) const = default;
+  void copyOne(const Params& from, size_t index);  // adds the value at `index` of `from`
 
 private:
   std::string next() const;
@@ -66,6 +68,14 @@ std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
                             const std::vector<const Value*>& values, Params& params);
 // Runs a query of every column of a table in field order (columnList) and appends its rows.
 void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out);
+// Runs a query whose rows each say their part and their place in it (two whole numbers), then
+// hold every column of a table in field order (columnList), then the columns of `parts`: rows of
+// part 0 are the table's records, appended to `out`; each row of another part is handed, with
+// its place, to `onPart` with the columns of `parts` as the row holds them.
+class RecordColumns;
+void readParts(const TableDecl& t, const std::vector<std::vector<FieldTraits>>& parts, const std::string& sql,
+               Params& params, std::vector<Record>& out,
+               const std::function<void(long long part, long long place, const std::vector<RecordColumns>&)>& onPart);
 // Reads rows of `SELECT columns FROM table WHERE ... ORDER BY ... LIMIT n` into records.
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,
                    const std::string& orderBy, size_t limit, std::vector<Record>& out);
@@ -82,5 +92,7 @@ void dropThreadSession();
 // transaction, a write ends it first, so that every write stays a transaction of its own.
 void beforeRead(soci::session& s);
 void endReads();
+// Counts the calling thread's actions: it moves on at every write and every wait for the person.
+uint64_t actionSerial();
 
 }  // namespace kopa::detail

@@ -15,12 +15,18 @@ void schemaChanged() { ++generation; }
 uint64_t schemaGeneration() { return generation; }
 
 void RecordColumns::bindTo(const TableDecl& t, soci::statement& st) {
-  size_t n = t.fields.size();
+  std::vector<FieldTraits> columns;
+  for (const FieldDecl& f : t.fields) columns.push_back(f.traits);
+  bindTo(columns, st);
+}
+
+void RecordColumns::bindTo(const std::vector<FieldTraits>& columns, soci::statement& st) {
+  size_t n = columns.size();
   kinds_.resize(n);
   slot_.resize(n);
   indicators_.resize(n);
   for (size_t c = 0; c < n; ++c) {
-    const FieldTraits& f = t.fields[c].traits;
+    const FieldTraits& f = columns[c];
     if (f.isText()) {
       kinds_[c] = Kind::Text;
       slot_[c] = texts_.size();
@@ -51,6 +57,16 @@ void RecordColumns::load(Record& r) const {
     else if (kinds_[c] == Kind::Real) v = reals_[slot_[c]];
     else v = static_cast<int64_t>(integers_[slot_[c]]);
   }
+}
+
+bool RecordColumns::addTo(Params& p) const {
+  for (size_t c = 0; c < kinds_.size(); ++c) {
+    if (indicators_[c] == soci::i_null) return false;
+    if (kinds_[c] == Kind::Text) p.addText(texts_[slot_[c]]);
+    else if (kinds_[c] == Kind::Real) p.addReal(reals_[slot_[c]]);
+    else p.addInteger(integers_[slot_[c]]);
+  }
+  return true;
 }
 
 void StatementCache::makeRoom() {
@@ -93,7 +109,7 @@ std::string_view keyOf(const std::string& sql, const Params& params, Answer answ
 }  // namespace
 
 CachedStatement::CachedStatement(soci::session& s, const std::string& sql, Params& params, Answer answer,
-                                 const TableDecl* table)
+                                 const TableDecl* table, const std::vector<std::vector<FieldTraits>>* parts)
     : exceptions_(std::uncaught_exceptions()) {
   cache_ = statementCache(s);
   if (cache_) slot_ = cache_->take(keyOf(sql, params, answer));
@@ -109,6 +125,14 @@ CachedStatement::CachedStatement(soci::session& s, const std::string& sql, Param
   st.alloc();
   if (answer == Answer::Rows) st.exchange(soci::into(fresh->row));
   if (answer == Answer::Records) fresh->columns.bindTo(*table, st);
+  if (answer == Answer::Parts) {
+    st.exchange(soci::into(fresh->part));
+    st.exchange(soci::into(fresh->place));
+    fresh->columns.bindTo(*table, st);
+    // Every target has its place before any is bound: the vector keeps its size from now on.
+    fresh->parts.resize(parts->size());
+    for (size_t i = 0; i < parts->size(); ++i) fresh->parts[i].bindTo((*parts)[i], st);
+  }
   fresh->params.copyFrom(params);
   fresh->params.bindTo(st);
   prepared_ = fresh.get();

@@ -15,14 +15,20 @@
 
 namespace kopa::detail {
 
-// What a statement hands back: nothing, rows of any columns, or whole records of one table.
-enum class Answer : char { None = 'x', Rows = 'q', Records = 'r' };
+// What a statement hands back: nothing, rows of any columns, whole records of one table, or
+// records of one table with the parts another statement brings along (see readParts).
+enum class Answer : char { None = 'x', Rows = 'q', Records = 'r', Parts = 'p' };
 
-// One typed target per column of a table, in field order, as a record query reads them.
+// One typed target per column of a table, in field order, as a record query reads them (or per
+// column of any typed columns).
 class RecordColumns {
 public:
   void bindTo(const TableDecl& t, soci::statement& st);
+  void bindTo(const std::vector<FieldTraits>& columns, soci::statement& st);
   void load(Record& r) const;  // the row just fetched into a record
+  // The row just fetched as the values of a statement, each as the database gave it; false when
+  // one of them is NULL.
+  bool addTo(Params& p) const;
 
 private:
   enum class Kind : char { Text, Integer, Real };
@@ -39,6 +45,8 @@ struct PreparedStatement {
   soci::statement statement;
   soci::row row;          // bound for rows of any columns
   RecordColumns columns;  // bound for whole records
+  long long part = 0, place = 0;     // bound for parts: the part of the row, its place in it
+  std::vector<RecordColumns> parts;  // bound for parts: the columns after the records'
   Params params;          // the bound values, refreshed before each run
   bool sqlite = false;
   uint64_t schema = 0;    // the schema generation it was prepared in
@@ -82,7 +90,7 @@ StatementCache* statementCache(soci::session& s);
 class CachedStatement {
 public:
   CachedStatement(soci::session& s, const std::string& sql, Params& params, Answer answer,
-                  const TableDecl* table = nullptr);
+                  const TableDecl* table = nullptr, const std::vector<std::vector<FieldTraits>>* parts = nullptr);
   ~CachedStatement();
   CachedStatement(const CachedStatement&) = delete;
   CachedStatement& operator=(const CachedStatement&) = delete;
@@ -90,6 +98,7 @@ public:
   soci::statement& statement() { return prepared_->statement; }
   soci::row& row() { return prepared_->row; }
   const RecordColumns& columns() const { return prepared_->columns; }
+  const PreparedStatement& prepared() const { return *prepared_; }
 
 private:
   StatementCache* cache_ = nullptr;

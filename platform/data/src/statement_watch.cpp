@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 std::atomic<double> statementSeconds{0};
 std::atomic<double> waitSeconds{0};  // the statement's time and the grace after it
 thread_local bool expiredOnThread = false;
+thread_local uint64_t statementsOnThread = 0;
 
 Clock::duration asDuration(double seconds) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -111,6 +112,7 @@ void watchStatements(double statement, double grace) {
 double statementTimeoutSeconds() { return statementSeconds; }
 
 StatementWatch::StatementWatch(soci::session& s) {
+  ++statementsOnThread;
   if (waitSeconds <= 0) return;
   int socket = postgresSocket(s);
   if (socket >= 0) id_ = watchdog().watch(socket);
@@ -119,6 +121,8 @@ StatementWatch::StatementWatch(soci::session& s) {
 StatementWatch::~StatementWatch() {
   if (id_ && watchdog().release(id_)) expiredOnThread = true;
 }
+
+uint64_t StatementWatch::statementsSent() { return statementsOnThread; }
 
 bool StatementWatch::takeExpired() {
   bool expired = expiredOnThread;

@@ -24,6 +24,8 @@ public:
 
   // Whether a watch of the calling thread shut its connection since the last call.
   static bool takeExpired();
+  // The statements the calling thread has sent, each under a watch.
+  static uint64_t statementsSent();
 
 private:
   uint64_t id_ = 0;

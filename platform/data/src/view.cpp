@@ -1,6 +1,7 @@
 #include <kopa/data/view.h>
 
 #include "sql_support.h"
+#include "statement_cache.h"
 
 #include <algorithm>
 #include <cassert>
@@ -48,9 +49,10 @@ void View::clearRanges() {
   forgetPlans();
 }
 
-void View::addRange(int fieldIndex, std::function<std::string()> value) {
+void View::addRange(int fieldIndex, std::function<std::string()> value, const TableDecl* parent, int parentField) {
   assert(fieldIndex >= 0 && static_cast<size_t>(fieldIndex) < table_->fields.size());
-  ranges_.push_back({fieldIndex, std::move(value)});
+  assert(!parent || (parentField >= 0 && static_cast<size_t>(parentField) < parent->fields.size()));
+  ranges_.push_back({fieldIndex, std::move(value), parent, parentField});
   forgetPlans();
 }
 
@@ -106,19 +108,19 @@ const std::string& View::plan(Page kind, size_t count) {
   return sql;
 }
 
-std::string View::text(Page kind, size_t count) const {
-  std::string sql;
+std::string View::condition(Page kind, size_t& n, const TableDecl* parent,
+                            const std::function<std::string(const Range&)>& linked) const {
   const TableDecl& t = *table_;
-  bool backward = kind == Page::LastRows || kind == Page::Before;
-  std::vector<int> order = kind == Page::Reread ? t.primaryKey().fields : withPrimaryKey(t, order_);
   std::string where;
   auto andAlso = [&](const std::string& condition) {
     if (condition.empty()) return;
     where += (where.empty() ? "" : " AND ") + condition;
   };
-  size_t n = 0;
   auto placeholder = [&n] { return ":p" + std::to_string(n++); };
-  for (const auto& r : ranges_) andAlso(t.fields[static_cast<size_t>(r.field)].column() + " = " + placeholder());
+  for (const auto& r : ranges_) {
+    bool onParent = parent && r.parent && sameTextNoCase(r.parent->sqlName, parent->sqlName);
+    andAlso(t.fields[static_cast<size_t>(r.field)].column() + " = " + (onParent ? linked(r) : placeholder()));
+  }
   if (!filter_.empty()) andAlso("(" + filter_ + ")");
   const char* op = kind == Page::After                                 ? ">"
                    : kind == Page::Before || kind == Page::CountBefore ? "<"
@@ -135,11 +137,24 @@ std::string View::text(Page kind, size_t count) const {
       andAlso("(" + detail::joinColumns(t, fields) + ") " + op + " (" + values + ")");
     }
   }
+  return where;
+}
+
+std::string View::orderText(Page kind) const {
+  const TableDecl& t = *table_;
+  bool backward = kind == Page::LastRows || kind == Page::Before;
+  return orderBy(t, kind == Page::Reread ? t.primaryKey().fields : withPrimaryKey(t, order_), backward);
+}
+
+std::string View::text(Page kind, size_t count) const {
+  const TableDecl& t = *table_;
+  size_t n = 0;
+  std::string where = condition(kind, n);
   bool counting = kind == Page::Count || kind == Page::CountBefore;
-  sql = "SELECT " + (counting ? std::string("COUNT(*)") : detail::columnList(t)) + " FROM " + t.sqlName;
+  std::string sql = "SELECT " + (counting ? std::string("COUNT(*)") : detail::columnList(t)) + " FROM " + t.sqlName;
   if (!where.empty()) sql += " WHERE " + where;
   if (counting) return sql;
-  sql += " ORDER BY " + orderBy(t, order, backward) + " LIMIT " + std::to_string(count);
+  sql += " ORDER BY " + orderText(kind) + " LIMIT " + std::to_string(count);
   return sql;
 }
 
@@ -161,6 +176,7 @@ std::vector<int> View::keysetFields(Page kind) const {
 
 void View::forgetPlans() {
   plans_.clear();
+  offered_.reset();
 }
 
 // The values of a kind of page's statement but its number of rows: ranges, then the keyset's.
@@ -180,11 +196,18 @@ void View::bind(Page kind, const Record* from) {
 // Rows come back in view order whichever way they were read.
 DataStatus View::read(Page kind, const Record* from, size_t count, std::vector<Record>& out) {
   out.clear();
+  std::vector<Along> along = std::move(along_);
+  along_.clear();
   if (count == 0) return {};
   return detail::guarded([&] {
     const std::string& sql = plan(kind, count);
     bind(kind, from);
-    detail::readRecords(*table_, sql, *params_, out);
+    if (takeOffered(kind, count, out)) {
+    } else if (!along.empty() && Database::isPostgres()) {
+      readAlong(kind, count, along, out);
+    } else {
+      detail::readRecords(*table_, sql, *params_, out);
+    }
     if (kind == Page::LastRows || kind == Page::Before) std::reverse(out.begin(), out.end());
     if (out.empty()) return DataStatus{DataStatus::NotFound, "No hay más registros"};
     return DataStatus{};
@@ -230,6 +253,205 @@ DataStatus View::reread(const Record& row, Record& out) {
   if (!st) return st;
   out.copyFrom(rows.front());
   return {};
+}
+
+// Pages that bring their children's first pages along -------------------------------------
+
+struct View::Offered {
+  Page kind;
+  size_t count;
+  Params params;  // what the read binds that they answer
+  std::vector<Record> rows;
+  uint64_t action;  // the thread's action they were read in
+};
+
+namespace {
+
+// A range on the current row of `parent` whose field holds what the parent's does: the child
+// rows of a parent row can then be read with the parent row's own stored value.
+bool linkedTo(const FieldTraits& child, const FieldTraits& parentField) {
+  return child.type == parentField.type && child.size == parentField.size;
+}
+
+// What a child's read binds for a parent field, as the database can say it of a stored value: a
+// text cut to the field and without its trailing blanks, a number as it is.
+std::string linkedValue(const FieldDecl& f) {
+  if (!f.traits.isText()) return f.column();
+  return "RTRIM(LEFT(" + f.column() + ", " + std::to_string(f.traits.capacity()) + "), ' ')";
+}
+
+std::string nullOf(const FieldTraits& traits) { return "CAST(NULL AS " + detail::sqlType(traits, true) + ")"; }
+
+// A statement and the shapes of the columns it reads after the page's.
+struct AlongPlan {
+  std::string sql;
+  std::vector<std::vector<FieldTraits>> parts;
+};
+
+}  // namespace
+
+std::string View::shapeKey(Page kind, size_t count) const {
+  std::string key = table_->code + '|' + (order_ ? order_->name : std::string()) + '|';
+  for (const auto& r : ranges_) {
+    key += std::to_string(r.field);
+    if (r.parent) key += '>' + r.parent->sqlName + '.' + std::to_string(r.parentField);
+    key += ',';
+  }
+  return key + '|' + filter_ + '|' + std::to_string(static_cast<int>(kind)) + '|' + std::to_string(count);
+}
+
+bool View::takeOffered(Page kind, size_t count, std::vector<Record>& out) {
+  if (!offered_) return false;
+  std::unique_ptr<Offered> o = std::move(offered_);
+  if (o->kind != kind || o->count != count || o->action != detail::actionSerial() || !(o->params == *params_))
+    return false;
+  out = std::move(o->rows);
+  return true;
+}
+
+// WITH k_page AS (the page, with the linked values and each row's place)
+// SELECT 0, place, the page's columns, the linked values, NULL for the children's FROM k_page
+// UNION ALL SELECT 1, place, NULL..., the first child's columns, NULL... FROM (its first page,
+//   ranged on k_page's row at a place bound as a value) ...
+// ORDER BY part and place.
+std::string View::alongText(Page kind, size_t count, const std::vector<Along>& along) const {
+  const TableDecl& t = *table_;
+  size_t n = 0;
+  std::string where = condition(kind, n);
+  std::string links;
+  std::vector<std::vector<const Range*>> linked(along.size());
+  for (size_t i = 0; i < along.size(); ++i)
+    for (const auto& r : along[i].view->ranges_)
+      if (r.parent && sameTextNoCase(r.parent->sqlName, t.sqlName)) linked[i].push_back(&r);
+  auto linkName = [](size_t i, size_t j) { return "k_l" + std::to_string(i) + "_" + std::to_string(j); };
+  for (size_t i = 0; i < along.size(); ++i)
+    for (size_t j = 0; j < linked[i].size(); ++j)
+      links += ", " + linkedValue(t.fields[static_cast<size_t>(linked[i][j]->parentField)]) + " AS " + linkName(i, j);
+  std::string sql = "WITH k_page AS (SELECT " + detail::columnList(t) + links + ", row_number() OVER (ORDER BY " +
+                    orderText(kind) + ") AS k_row FROM " + t.sqlName + (where.empty() ? "" : " WHERE " + where) +
+                    " ORDER BY " + orderText(kind) + " LIMIT " + std::to_string(count) + ")";
+  // The columns of part `part` (0 the page): the page's, then each child's linked values and columns.
+  auto columnsOf = [&](size_t part) {
+    std::string out;
+    for (const auto& f : t.fields) out += ", " + (part == 0 ? f.column() : nullOf(f.traits));
+    for (size_t i = 0; i < along.size(); ++i) {
+      for (size_t j = 0; j < linked[i].size(); ++j) {
+        const FieldDecl& f = t.fields[static_cast<size_t>(linked[i][j]->parentField)];
+        out += ", " + (part == 0 ? linkName(i, j) : nullOf(f.traits));
+      }
+      for (const auto& f : along[i].view->table_->fields) out += ", " + (part == i + 1 ? f.column() : nullOf(f.traits));
+    }
+    return out;
+  };
+  sql += " SELECT 0, k_row" + columnsOf(0) + " FROM k_page";
+  for (size_t i = 0; i < along.size(); ++i) {
+    const View& c = *along[i].view;
+    size_t j = 0;
+    std::string childWhere = c.condition(Page::FirstRows, n, &t, [&](const Range&) {
+      return "(SELECT " + linkName(i, j++) + " FROM k_page WHERE k_row = :p" + std::to_string(n++) + ")";
+    });
+    std::string child = "SELECT " + detail::columnList(*c.table_) + ", row_number() OVER (ORDER BY " +
+                        c.orderText(Page::FirstRows) + ") AS k_row FROM " + c.table_->sqlName +
+                        (childWhere.empty() ? "" : " WHERE " + childWhere) + " ORDER BY " +
+                        c.orderText(Page::FirstRows) + " LIMIT " + std::to_string(along[i].rows);
+    sql += " UNION ALL SELECT " + std::to_string(i + 1) + ", k_row" + columnsOf(i + 1) + " FROM (" + child + ") k_c" +
+           std::to_string(i + 1);
+  }
+  return sql + " ORDER BY 1, 2";
+}
+
+void View::readAlong(Page kind, size_t count, const std::vector<Along>& wanted, std::vector<Record>& out) {
+  const TableDecl& t = *table_;
+  // Only children ranged on this table through fields that hold what its fields hold.
+  std::vector<Along> along;
+  for (const Along& a : wanted) {
+    if (!a.view || a.view == this || a.rows == 0) continue;
+    bool any = false, fit = true;
+    for (const auto& r : a.view->ranges_) {
+      if (!r.parent || !sameTextNoCase(r.parent->sqlName, t.sqlName)) continue;
+      any = true;
+      fit = fit && linkedTo(a.view->table_->fields[static_cast<size_t>(r.field)].traits,
+                            t.fields[static_cast<size_t>(r.parentField)].traits);
+    }
+    if (any && fit) along.push_back(a);
+  }
+  if (along.empty()) return detail::readRecords(t, plan(kind, count), *params_, out);
+
+  thread_local std::map<std::string, AlongPlan> plans;
+  std::string key = shapeKey(kind, count);
+  for (const Along& a : along) key += '#' + a.view->shapeKey(Page::FirstRows, a.rows);
+  if (plans.size() > 256) plans.clear();
+  auto [it, added] = plans.try_emplace(key);
+  AlongPlan& plan = it->second;
+  if (added) {
+    plan.sql = alongText(kind, count, along);
+    for (const Along& a : along) {
+      std::vector<FieldTraits> links, fields;
+      for (const auto& r : a.view->ranges_)
+        if (r.parent && sameTextNoCase(r.parent->sqlName, t.sqlName)) {
+          const FieldTraits& f = t.fields[static_cast<size_t>(r.parentField)].traits;
+          links.push_back(f.isText() ? cstring(f.capacity() + 1) : f);
+        }
+      for (const auto& f : a.view->table_->fields) fields.push_back(f.traits);
+      plan.parts.push_back(std::move(links));
+      plan.parts.push_back(std::move(fields));
+    }
+  }
+
+  // The page's values, then each child's: its own ranges' values, and for a range on the page's
+  // row the place of the row it will highlight (a backward page is read from its far end).
+  bool backward = kind == Page::LastRows || kind == Page::Before;
+  Params p;
+  p.copyFrom(*params_);
+  std::vector<long long> places;
+  for (const Along& a : along) {
+    long long place = backward ? static_cast<long long>(count) - static_cast<long long>(a.row)
+                               : static_cast<long long>(a.row) + 1;
+    places.push_back(place);
+    for (const auto& r : a.view->ranges_) {
+      if (r.parent && sameTextNoCase(r.parent->sqlName, t.sqlName)) {
+        p.addInteger(place);
+        continue;
+      }
+      Value v(a.view->table_->fields[static_cast<size_t>(r.field)].traits);
+      v = r.value();
+      p.add(v);
+    }
+  }
+  std::vector<std::vector<Record>> rows(along.size());
+  std::vector<std::optional<Params>> binds(along.size());
+  detail::readParts(t, plan.parts, plan.sql, p, out,
+                    [&](long long part, long long place, const std::vector<detail::RecordColumns>& columns) {
+                      if (part > 0) {
+                        size_t i = static_cast<size_t>(part - 1);
+                        rows[i].emplace_back(*along[i].view->table_);
+                        columns[2 * i + 1].load(rows[i].back());
+                        rows[i].back().markRead();
+                        return;
+                      }
+                      // The values the child's read will bind, as the database compared them.
+                      for (size_t i = 0; i < along.size(); ++i) {
+                        if (place != places[i]) continue;
+                        Params linked;
+                        if (!columns[2 * i].addTo(linked)) continue;
+                        binds[i].emplace();
+                        size_t at = 0;
+                        for (const auto& r : along[i].view->ranges_) {
+                          if (r.parent && sameTextNoCase(r.parent->sqlName, t.sqlName)) {
+                            binds[i]->copyOne(linked, at++);
+                            continue;
+                          }
+                          Value v(along[i].view->table_->fields[static_cast<size_t>(r.field)].traits);
+                          v = r.value();
+                          binds[i]->add(v);
+                        }
+                      }
+                    });
+  for (size_t i = 0; i < along.size(); ++i) {
+    if (!binds[i]) continue;
+    along[i].view->offered_.reset(
+        new Offered{Page::FirstRows, along[i].rows, std::move(*binds[i]), std::move(rows[i]), detail::actionSerial()});
+  }
 }
 
 }  // namespace kopa

@@ -122,8 +122,15 @@ private:
   void refill(Refill why);
   void fillFirst();
   void fillLast();
-  void fillAt(const Record& seek);   // the page starting at the first row at or after `seek`
-  std::vector<Entry> readRows(const Record* from, bool inclusive, View::Direction d, size_t count);
+  // The page starting at the first row at or after `seek`; `highlight`: the row of it the page
+  // will highlight, as far as is known before it is read.
+  void fillAt(const Record& seek, size_t highlight = 0);
+  // `highlight`, when known: the row of those read (0-based, in view order) the page will
+  // highlight, whose child lists' first pages the read brings along.
+  std::vector<Entry> readRows(const Record* from, bool inclusive, View::Direction d, size_t count,
+                              std::optional<size_t> highlight = std::nullopt);
+  void bringChildrenAlong(View& v, size_t row);
+  int chosenOrder() const;           // the order the sort tab chooses, else the current
   bool accept(const Record& rec, RowQueue::Row& row);
   void setPage(std::vector<Entry> entries, int selected);
   void setCurrent(int row);          // highlight and copy into the buffer
@@ -137,6 +144,7 @@ private:
   void scrollBy(int rows);
   void pageBy(int direction);
   void shift(bool down, size_t count, int move);  // reads `count` rows past the page's edge
+  std::optional<size_t> shiftedHighlight(bool down, size_t count, int move) const;
   bool selectMode() const;
   bool offered(int id) const;
   int controlFor(int popupId) const;  // the button the entry stands for (0: none)
@@ -164,6 +172,7 @@ private:
   std::optional<size_t> before_, total_;
   uint64_t rowsRead_ = 0;
   std::vector<BrowseClass*> parents_;
+  std::vector<BrowseClass*> children_;  // the lists whose parents include this one
 };
 
 }  // namespace kopa

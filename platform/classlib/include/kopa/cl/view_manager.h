@@ -61,6 +61,8 @@ protected:
   struct Range {
     int field;
     std::function<std::string()> value;
+    const TableDecl* parent = nullptr;  // a range on the current row of this table's
+    int parentField = -1;               // field
   };
   struct SortOrder {
     const KeyDecl* key = nullptr;

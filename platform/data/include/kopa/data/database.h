@@ -82,6 +82,9 @@ public:
   static uint64_t connectionsMade();
   // The statements the last schema set-up ran (the last open's, or createSchema's).
   static int schemaStatements();
+  // The statements the calling thread has sent to the database so far: on PostgreSQL, its
+  // round trips.
+  static uint64_t statementsSent();
   // Creates one table with its keys, and adds the columns it lacks (schema, tests).
   static void createTable(const TableDecl& table);
   static void dropAll();  // tests only: removes every declared table

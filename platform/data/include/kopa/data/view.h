@@ -29,9 +29,11 @@ public:
   const KeyDecl* order() const { return order_; }
 
   // Range: rows whose field equals a value read when the page is fetched (a local, a global or
-  // a parent buffer's field).
+  // a parent buffer's field). A range on the current row of a parent table names the parent's
+  // field too: the parent's pages can then bring this view's first page along (bringAlong).
   void clearRanges();
-  void addRange(int fieldIndex, std::function<std::string()> value);
+  void addRange(int fieldIndex, std::function<std::string()> value, const TableDecl* parent = nullptr,
+                int parentField = -1);
 
   // SQL filter: a condition in SQL on the table's columns, combined with the ranges.
   // An empty text removes it. The result tells whether the database accepts it; a refused
@@ -56,11 +58,34 @@ public:
   // Re-reads one row by its primary key; NotFound when it is gone or out of the view.
   DataStatus reread(const Record& row, Record& out);
 
+  // The next page read (first, after, atOrAfter) also reads the first `rows` rows of each child
+  // view ranged on this view's table, for the row at `row` of the page (0-based, in view order:
+  // the row the list will highlight). On PostgreSQL they come in the page's own statement, one
+  // round trip for both; the child's next read of that first page for that very row takes them,
+  // unless the thread writes or waits for the person first. Elsewhere the children read alone.
+  struct Along {
+    View* view;
+    size_t rows;
+    size_t row;
+  };
+  void bringAlong(std::vector<Along> along) { along_ = std::move(along); }
+
 private:
   // The kinds of statement a view runs: pages, and counts of its rows (all, or before a record).
   enum class Page { FirstRows, LastRows, After, Before, AtOrAfter, Reread, Count, CountBefore };
+  struct Range;
   const std::string& plan(Page kind, size_t count);
   std::string text(Page kind, size_t count) const;
+  // The WHERE of a kind of statement, its placeholders numbered from `n`; a range on `parent`'s
+  // current row compares with `linked`'s text for it when given.
+  std::string condition(Page kind, size_t& n, const TableDecl* parent = nullptr,
+                        const std::function<std::string(const Range&)>& linked = {}) const;
+  std::string orderText(Page kind) const;
+  std::string shapeKey(Page kind, size_t count) const;
+  // The page with the first pages of the children brought along (PostgreSQL).
+  std::string alongText(Page kind, size_t count, const std::vector<Along>& along) const;
+  void readAlong(Page kind, size_t count, const std::vector<Along>& along, std::vector<Record>& out);
+  bool takeOffered(Page kind, size_t count, std::vector<Record>& out);
   void bind(Page kind, const Record* from);
   DataStatus countRows(Page kind, const Record* from, size_t& out);
   std::vector<int> keysetFields(Page kind) const;
@@ -72,11 +97,18 @@ private:
   struct Range {
     int field;
     std::function<std::string()> value;
+    const TableDecl* parent = nullptr;  // ranged on the current row of this table's
+    int parentField = -1;               // field
   };
   std::vector<Range> ranges_;
   std::string filter_;
   std::map<std::pair<Page, size_t>, std::string> plans_;  // SQL by kind of page and rows
   std::unique_ptr<detail::Params> params_;                           // reused page after page
+  std::vector<Along> along_;  // for the next page read
+  // Rows a parent's page brought along for this view's next read of its first page: good only
+  // for the values that read binds, and only in the action that read them.
+  struct Offered;
+  std::unique_ptr<Offered> offered_;
 };
 
 }  // namespace kopa
