@@ -1,5 +1,6 @@
 #include "browse_session.h"
 
+#include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
 
@@ -45,6 +46,12 @@ std::pair<size_t, size_t> pageSizes() {
   return rows;
 }
 }  // namespace
+
+uint64_t BrowseSession::statements() {
+  uint64_t n = 0;
+  ui_.onProcedureThread([&] { n = Database::statementsSent(); });
+  return n;
+}
 
 size_t browsePageRows() { return pageSizes().first; }
 size_t browseLineRows() { return pageSizes().second; }

@@ -17,6 +17,7 @@ public:
   BrowseClass& lines();         // its list "?List" of the highlighted transaction's lines
   std::string lastCode();       // of the page shown
   std::string currentCode();    // of the highlighted row
+  uint64_t statements();        // sent by the procedure thread so far
 
 private:
   ScriptedDisplay ui_;

@@ -37,11 +37,22 @@ Floor& pooledFloor() {
   return *f;
 }
 
-void report(benchmark::State& state, const Pairs& pairs, BrowseSession& s, uint64_t readBefore, int64_t ops) {
+// What a benchmark of the browse tells besides the pairs: the rows the list holds, the rows it
+// read and the statements it sent per operation, the process's memory.
+struct BrowseCounts {
+  uint64_t rowsRead = 0, statements = 0;
+  void start(BrowseSession& s) {
+    rowsRead = s.transactions().rowsRead();
+    statements = s.statements();
+  }
+};
+
+void report(benchmark::State& state, const Pairs& pairs, BrowseSession& s, const BrowseCounts& before, int64_t ops) {
   pairs.report(state);
+  double n = static_cast<double>(std::max<int64_t>(ops, 1));
   state.counters["rows_held"] = static_cast<double>(s.transactions().rows());
-  state.counters["rows_read_per_op"] =
-      static_cast<double>(s.transactions().rowsRead() - readBefore) / static_cast<double>(ops);
+  state.counters["rows_read_per_op"] = static_cast<double>(s.transactions().rowsRead() - before.rowsRead) / n;
+  state.counters["statements_per_op"] = static_cast<double>(s.statements() - before.statements) / n;
   state.counters["rss_mb"] = residentMegabytes();
 }
 
@@ -61,16 +72,18 @@ void BM_OpenBrowseUntilFirstPage(benchmark::State& state) {
   prepare();
   BrowseSession s;
   Pairs pairs;
+  BrowseCounts before;
+  before.start(s);
   uint64_t read = 0;
   int64_t ops = 0;
   for (auto _ : state) {
     double p = pairs.measure([] { floor().firstPage(company()); },
                              [&] { s.ui().close(); });  // the browse closes and opens again
     state.SetIterationTime(p);
-    read += s.transactions().rowsRead();
+    read += s.transactions().rowsRead();  // each window's list counts its own
     ++ops;
   }
-  report(state, pairs, s, s.transactions().rowsRead(), 1);
+  report(state, pairs, s, before, ops);
   state.counters["rows_read_per_op"] = static_cast<double>(read) / static_cast<double>(ops);
 }
 BENCHMARK(BM_OpenBrowseUntilFirstPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -81,16 +94,21 @@ void BM_MoveDownHundredPages(benchmark::State& state) {
   prepare();
   BrowseSession s;
   Pairs pairs;
-  uint64_t before = s.transactions().rowsRead();
+  BrowseCounts before;
+  before.start(s);
   int64_t pages = 0;
   for (auto _ : state) {
-    // Near the end of the list the pages would be short: back to the top, untimed.
+    // Near the end of the list the pages would be short: back to the top, untimed and uncounted.
     int margin = 2 * kPagesPerRun * static_cast<int>(browsePageRows());
     if (s.lastCode() > code(kRows - margin)) {
       state.PauseTiming();
-      uint64_t read = s.transactions().rowsRead();
+      BrowseCounts top;
+      top.start(s);
       s.ui().scroll("?Browse:1", EventKind::ScrollTop);
-      before += s.transactions().rowsRead() - read;
+      BrowseCounts after;
+      after.start(s);
+      before.rowsRead += after.rowsRead - top.rowsRead;
+      before.statements += after.statements - top.statements;
       state.ResumeTiming();
     }
     double seconds = 0;
@@ -115,7 +133,8 @@ void BM_LocateCode(benchmark::State& state) {
   Pairs pairs;
   std::mt19937 rng(11);
   std::uniform_int_distribution<int> pick(0, kRows - 1);
-  uint64_t before = s.transactions().rowsRead();
+  BrowseCounts before;
+  before.start(s);
   int64_t ops = 0;
   for (auto _ : state) {
     std::string wanted = code(pick(rng));
@@ -153,6 +172,15 @@ void BM_ColdOpenOnNewThread(benchmark::State& state) {
   pairs.report(state);
 }
 BENCHMARK(BM_ColdOpenOnNewThread)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A key the window does not answer: what an action costs that reads nothing, the hand-off to the
+// procedure thread and back (both sleep while they wait).
+void BM_ActionHandOff(benchmark::State& state) {
+  prepare();
+  BrowseSession s;
+  for (auto _ : state) s.ui().key(1234, "?Browse:1");
+}
+BENCHMARK(BM_ActionHandOff)->Unit(benchmark::kMicrosecond);
 
 // The process's memory after the browse went over a list of N rows: 200 pages down, 50 codes
 // located, the end of the list and back to the top; and what the process grew by meanwhile (the
