@@ -367,6 +367,24 @@ TEST_F(BrwTRFTest, PagingThroughTheTransactionsKeepsTheLinesOfTheHighlightedOne)
   EXPECT_TRUE(concepts().empty());
 }
 
+// The scroll bar's thumb let go between the ends shows the rows it stands for by estimate: the
+// codes taken as evenly spread between the first and the last.
+TEST_F(BrwTRFTest, AThumbLetGoShowsTheRowsItStandsFor) {
+  fortyTransactions();
+  addLine("T020", "C20", 1, "0");
+  open("KOPA2:BRWTRF");
+  struct Case {
+    int thousandths;
+    std::string highlighted;
+  } cases[] = {{500, "T020"}, {250, "T010"}, {1000, "T039"}, {100, "T004"}, {0, "T000"}};
+  for (const Case& c : cases) {
+    ui->drag("?Browse:1", c.thousandths);
+    EXPECT_EQ(bufferField("TRF:TRANSACCION"), c.highlighted) << c.thousandths;
+  }
+  ui->drag("?Browse:1", 500);
+  EXPECT_EQ(concepts(), (Codes{"C20"}));
+}
+
 // Each move of the list reads its page and the template lines of the transaction it highlights
 // in one statement: one round trip to the server (and one for each line's concept description).
 TEST_F(BrwTRFTest, EachMoveReadsThePageAndTheHighlightedTransactionsLinesInOneStatement) {

@@ -191,6 +191,10 @@ int BrowseClass::TakeEvent() {
         scroll(e.kind);
         resetWindow();
         return StepGoOn;
+      case EventKind::ScrollDrag:
+        seekAt(e.thumb);
+        resetWindow();
+        return StepGoOn;
       case EventKind::AlertKey:
         if (POPUP) TakePopup(POPUP->itemForKey(e.keycode));
         return StepGoOn;

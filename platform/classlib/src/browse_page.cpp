@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <optional>
 
 namespace kopa {
@@ -125,36 +126,71 @@ int BrowseClass::findRow(const std::vector<std::string>& keyValues) const {
   return 0;
 }
 
+// A read that brings fewer rows than asked has reached that end of the list.
 void BrowseClass::fillFirst() {
-  before_ = 0;
-  setPage(readRows(nullptr, false, View::Direction::Forward, pageRows, 0), 1);
+  auto rows = readRows(nullptr, false, View::Direction::Forward, pageRows, 0);
+  place_.moved();
+  place_.atStart();
+  if (rows.size() < pageRows) place_.atEnd(rows.size());
+  setPage(std::move(rows), 1);
 }
 
 void BrowseClass::fillLast() {
-  before_.reset();
   auto rows = readRows(nullptr, false, View::Direction::Backward, pageRows, pageRows - 1);
+  place_.moved();
+  place_.atEnd(rows.size());
+  if (rows.size() < pageRows) place_.atStart();
   int last = static_cast<int>(rows.size());
   setPage(std::move(rows), last);
 }
 
 void BrowseClass::fillAt(const Record& seek, size_t highlight) {
-  before_.reset();
   auto rows = readRows(&seek, true, View::Direction::Forward, pageRows, highlight);
   // Nothing at or after the text: the end of the list.
   if (rows.empty()) return fillLast();
+  place_.moved();
   int selected = 1;
   if (rows.size() < pageRows) {
     Record first(rows.front().record);
-    auto before = readRows(&first, false, View::Direction::Backward, pageRows - rows.size());
+    size_t wanted = pageRows - rows.size();
+    auto before = readRows(&first, false, View::Direction::Backward, wanted);
+    if (before.size() < wanted) place_.atStart();
     selected = static_cast<int>(before.size()) + 1;
     before.insert(before.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     rows = std::move(before);
+    place_.atEnd(rows.size());
   }
   setPage(std::move(rows), selected);
 }
 
+// The thumb's place in the bar is the row's by estimate: the values of the order's first field
+// that no range fixes taken as evenly spread between the list's first and last rows.
+void BrowseClass::seekAt(int thousandths) {
+  if (records_.empty()) return;
+  if (thousandths <= 0) return fillFirst();
+  if (thousandths >= 1000) return fillLast();
+  size_t before = 0, total = 0;
+  position(before, total);
+  auto ranges = rangeValues();
+  int field = -1;
+  for (int f : orderKey() ? orderKey()->fields : table().primaryKey().fields)
+    if (std::none_of(ranges.begin(), ranges.end(), [f](const auto& r) { return r.first == f; })) {
+      field = f;
+      break;
+    }
+  std::vector<Record> first, last;
+  if (field < 0 || !view().first(1, first) || !view().first(1, last, View::Direction::Backward)) return;
+  double fraction = thousandths / 1000.0;
+  Record seek = seekRecord();
+  size_t f = static_cast<size_t>(field);
+  ListPlace::interpolate(first.front()[f], last.front()[f], fraction, seek[f]);
+  fillAt(seek);
+  size_t rows = records_.size();
+  if (total > rows) place_.guessBefore(static_cast<size_t>(std::llround(fraction * static_cast<double>(total - rows))));
+}
+
 void BrowseClass::Refresh() {
-  total_.reset();  // rows may have come or gone
+  place_.forget();  // rows may have come or gone
   if (records_.empty()) return fillFirst();
   auto key = records_[static_cast<size_t>(std::max(selected_, 1) - 1)].primaryKeyValues();
   int was = selected_;
@@ -166,7 +202,7 @@ void BrowseClass::Refresh() {
 }
 
 void BrowseClass::refill(Refill why) {
-  total_.reset();  // another order, range or filter
+  place_.forget();  // another order, range or filter
   if (why == Refill::Initial || !filled_) {
     // A selection list opens on the row its caller primed in the buffer.
     Record seek(tableBuffer());
@@ -260,12 +296,12 @@ void BrowseClass::shift(bool down, size_t count, int move) {
     target = std::min(selected_ + move, static_cast<int>(total)) - static_cast<int>(drop);
     keepShown(std::min(drop, shown), shown);
     for (size_t j = drop > shown ? drop - shown : 0; j < read; ++j) page.push_back(std::move(more[j]));
-    if (before_) *before_ += drop;
+    place_.shifted(static_cast<long long>(drop));
   } else {
     target = std::max(static_cast<int>(read) + selected_ - move, 1);
     for (size_t j = 0; j < read && page.size() < pageRows; ++j) page.push_back(std::move(more[j]));
     keepShown(0, std::min(shown, pageRows - page.size()));
-    if (before_) before_ = *before_ > read ? *before_ - read : 0;
+    place_.shifted(-static_cast<long long>(read));
   }
   setPage(std::move(page), target);
 }
@@ -277,20 +313,16 @@ namespace kopa {
 bool BrowseClass::position(size_t& before, size_t& total) {
   before = total = 0;
   if (!filled_ || noRows()) return true;
-  if (!total_) {
-    size_t n = 0;
-    if (!view().count(n)) return false;
-    total_ = n;
-  }
-  if (!before_) {
-    size_t n = 0;
-    if (!records_.empty() && !view().countBefore(records_.front(), n)) return false;
-    before_ = n;
-  }
-  // Rows a filter skips are counted too: the place is an estimate then.
-  before = std::min(*before_, *total_);
-  total = std::max(*total_, before + records_.size());
+  place_.shown(records_.size(), before, total);
   return true;
+}
+
+bool BrowseClass::refinePosition(bool& more) {
+  more = false;
+  if (!filled_ || noRows() || records_.empty()) return false;
+  bool changed = place_.step(view(), records_.front());
+  more = place_.counting();
+  return changed;
 }
 
 void BrowseClass::showRows(size_t rows) {

@@ -122,15 +122,15 @@ std::string View::condition(Page kind, size_t& n, const TableDecl* parent,
     andAlso(t.fields[static_cast<size_t>(r.field)].column() + " = " + (onParent ? linked(r) : placeholder()));
   }
   if (!filter_.empty()) andAlso("(" + filter_ + ")");
-  const char* op = kind == Page::After                                 ? ">"
-                   : kind == Page::Before || kind == Page::CountBefore ? "<"
-                   : kind == Page::AtOrAfter                           ? ">="
-                                                                       : "=";
-  if (kind != Page::FirstRows && kind != Page::LastRows && kind != Page::Count) {
+  bool after = kind == Page::After || kind == Page::CountAfterUpTo || kind == Page::RowAfter;
+  bool before = kind == Page::Before || kind == Page::CountBefore || kind == Page::CountBeforeUpTo ||
+                kind == Page::RowBefore || kind == Page::EstimateBefore;
+  const char* op = after ? ">" : before ? "<" : kind == Page::AtOrAfter ? ">=" : "=";
+  if (kind != Page::FirstRows && kind != Page::LastRows && kind != Page::Count && kind != Page::Estimate) {
     std::vector<int> fields = keysetFields(kind);
     if (fields.empty()) {
       // Every field of the keyset is fixed by a range: at or after is every row, after none.
-      if (kind == Page::After || kind == Page::Before || kind == Page::CountBefore) andAlso("1 = 0");
+      if (after || before) andAlso("1 = 0");
     } else {
       std::string values;
       for (size_t i = 0; i < fields.size(); ++i) values += (i ? ", " : "") + placeholder();
@@ -142,7 +142,8 @@ std::string View::condition(Page kind, size_t& n, const TableDecl* parent,
 
 std::string View::orderText(Page kind) const {
   const TableDecl& t = *table_;
-  bool backward = kind == Page::LastRows || kind == Page::Before;
+  bool backward = kind == Page::LastRows || kind == Page::Before || kind == Page::CountBeforeUpTo ||
+                  kind == Page::RowBefore;
   return orderBy(t, kind == Page::Reread ? t.primaryKey().fields : withPrimaryKey(t, order_), backward);
 }
 
@@ -150,12 +151,23 @@ std::string View::text(Page kind, size_t count) const {
   const TableDecl& t = *table_;
   size_t n = 0;
   std::string where = condition(kind, n);
-  bool counting = kind == Page::Count || kind == Page::CountBefore;
-  std::string sql = "SELECT " + (counting ? std::string("COUNT(*)") : detail::columnList(t)) + " FROM " + t.sqlName;
-  if (!where.empty()) sql += " WHERE " + where;
-  if (counting) return sql;
-  sql += " ORDER BY " + orderText(kind) + " LIMIT " + std::to_string(count);
-  return sql;
+  std::string from = " FROM " + t.sqlName + (where.empty() ? "" : " WHERE " + where);
+  switch (kind) {
+    case Page::Count:
+    case Page::CountBefore: return "SELECT COUNT(*)" + from;
+    // The index read only as far as the bound.
+    case Page::CountAfterUpTo:
+    case Page::CountBeforeUpTo:
+      return "SELECT COUNT(*) FROM (SELECT 1" + from + " ORDER BY " + orderText(kind) + " LIMIT " +
+             std::to_string(count) + ") k";
+    case Page::RowAfter:
+    case Page::RowBefore:
+      return "SELECT " + detail::columnList(t) + from + " ORDER BY " + orderText(kind) + " LIMIT 1 OFFSET " +
+             std::to_string(count);
+    case Page::Estimate:
+    case Page::EstimateBefore: return "EXPLAIN SELECT 1" + from;
+    default: return "SELECT " + detail::columnList(t) + from + " ORDER BY " + orderText(kind) + " LIMIT " + std::to_string(count);
+  }
 }
 
 // The fields a keyset page compares with its starting record: the order's (a seek gives only
@@ -240,6 +252,51 @@ DataStatus View::countRows(Page kind, const Record* from, size_t& out) {
 }
 
 DataStatus View::count(size_t& out) { return countRows(Page::Count, nullptr, out); }
+
+DataStatus View::countUpTo(const Record& from, Direction d, size_t cap, size_t& out) {
+  out = 0;
+  if (cap == 0) return {};
+  return detail::guarded([&] {
+    Page kind = d == Direction::Backward ? Page::CountBeforeUpTo : Page::CountAfterUpTo;
+    const std::string& sql = plan(kind, cap);
+    bind(kind, &from);
+    detail::forEachRow(Database::session(), sql, *params_, [&](const soci::row& row) {
+      out = static_cast<size_t>(std::stoull(detail::columnText(row, 0)));
+      return false;
+    });
+    return DataStatus{};
+  });
+}
+
+DataStatus View::rowPast(const Record& from, Direction d, size_t skip, Record& out) {
+  std::vector<Record> rows;
+  DataStatus st = read(d == Direction::Backward ? Page::RowBefore : Page::RowAfter, &from, skip, rows);
+  if (st) out.copyFrom(rows.front());
+  return st;
+}
+
+// PostgreSQL's planner says how many rows it expects, reading none: "... rows=1026299 width=4".
+DataStatus View::estimateRows(const Record* before, size_t& out) {
+  out = 0;
+  if (!Database::isPostgres()) return {DataStatus::NotFound, "La base de datos no estima filas"};
+  return detail::guarded([&] {
+    Page kind = before ? Page::EstimateBefore : Page::Estimate;
+    const std::string& sql = plan(kind, 0);
+    bind(kind, before);
+    bool found = false;
+    detail::forEachRow(Database::session(), sql, *params_, [&](const soci::row& row) {
+      std::string line = detail::columnText(row, 0);
+      size_t at = line.find(" rows=");
+      if (at != std::string::npos) {
+        out = static_cast<size_t>(std::strtoull(line.c_str() + at + 6, nullptr, 10));
+        found = true;
+      }
+      return false;
+    });
+    if (!found) return DataStatus{DataStatus::NotFound, "La base de datos no estima filas"};
+    return DataStatus{};
+  });
+}
 
 DataStatus View::countBefore(const Record& from, size_t& out) { return countRows(Page::CountBefore, &from, out); }
 

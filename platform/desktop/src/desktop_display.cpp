@@ -1,4 +1,5 @@
 #include "display_impl.h"
+#include "list_widget.h"
 #include <kopa/desktop/key_codes.h>
 #include "message_box.h"
 
@@ -152,6 +153,26 @@ void DesktopDisplay::Impl::runTask(std::unique_lock<std::mutex>& lock, ThreadBox
   if (!why.empty()) failure = why;
   box.task = nullptr;
   cv.notify_all();
+}
+
+bool DesktopDisplay::Impl::countStep(Window& window, long drawing) {
+  bool more = false;
+  for (int n = 1; n <= window.count(); ++n) {
+    Control& c = window.control(n);
+    if (c.kind() != ControlKind::List || !c.list) continue;
+    bool listMore = false;
+    if (c.list->refinePosition(listMore)) {
+      size_t before = 0, total = 0;
+      c.list->position(before, total);
+      Window* w = &window;
+      post([this, w, n, drawing, before, total] {
+        if (WindowView* v = views->find(w))
+          if (auto* list = qobject_cast<ListWidget*>(v->widgetOf(n))) list->showPlace(drawing, before, total);
+      });
+    }
+    more = more || listMore;
+  }
+  return more;
 }
 
 ThreadBox* DesktopDisplay::Impl::boxOf(std::thread::id id) {
@@ -314,7 +335,10 @@ UserAction DesktopDisplay::nextAction(Window& window) {
   Window* owner = box.windows.size() > 1 ? box.windows[box.windows.size() - 2] : nullptr;
   box.waiting = &window;
   box.drawn = false;
+  box.counting = true;
   long drawing = ++box.drawing;
+  for (ControlState& c : state.controls)
+    if (c.hasList) c.drawing = drawing;
   if (!impl_->closing) {
     Window* w = &window;
     const WindowDef* def = &window.definition();
@@ -330,6 +354,18 @@ UserAction DesktopDisplay::nextAction(Window& window) {
   }
   int closes = 0;
   for (;;) {
+    // The page is shown: while the person decides, the lists find where it stands, a short
+    // step at a time, until the person acts.
+    if (box.counting && box.actions.empty() && !box.task && !impl_->closing) {
+      lock.unlock();
+      bool more = impl_->countStep(window, drawing);
+      lock.lock();
+      if (!more) {
+        box.counting = false;
+        impl_->cv.notify_all();
+      }
+      continue;
+    }
     impl_->cv.wait(lock, [&] { return !box.actions.empty() || box.task || impl_->closing; });
     if (box.task) {
       impl_->runTask(lock, box, box.taskFailure);
@@ -341,12 +377,14 @@ UserAction DesktopDisplay::nextAction(Window& window) {
       if (p.window != &window) continue;
       box.waiting = nullptr;
       box.drawn = false;
+      box.counting = false;
       box.last = p.action;
       impl_->takePlacement(window);
       return p.action;
     }
     // The display goes: close every window, then give up on one that will not close.
     box.waiting = nullptr;
+    box.counting = false;
     box.last = {};
     if (++closes > kCloseAttempts) throw DisplayClosing{};
     return {UserAction::Kind::Close, 0, "", 0};

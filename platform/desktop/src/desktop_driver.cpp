@@ -46,7 +46,7 @@ void DesktopDriver::Impl::waitIdle() {
     ThreadBox* box = i.boxOf(t->id);
     bool idle = false;
     if (t->returned) idle = !box || !box->task;
-    else if (box) idle = box->waiting && box->drawn && box->actions.empty() && !box->task;
+    else if (box) idle = box->waiting && box->drawn && !box->counting && box->actions.empty() && !box->task;
     if (idle) {
       failure.swap(t->failure);
       if (box && failure.empty()) failure.swap(box->taskFailure);

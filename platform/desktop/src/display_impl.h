@@ -48,6 +48,7 @@ struct ThreadBox {
   Window* waiting = nullptr;     // the window whose next action the thread waits for
   long drawing = 0;              // counts the waits; a drawing belongs to one
   bool drawn = false;            // the main thread has drawn the state of this wait
+  bool counting = false;         // its lists are still finding where their pages stand
   UserAction last;               // the last action the thread took
   std::function<void()> task;    // to run on the thread while it waits; set until it has run
   std::string taskFailure;       // what a task ended with
@@ -89,6 +90,10 @@ struct DesktopDisplay::Impl {
   // On the box's own thread, locked: runs the task given to it with the lock let go, keeps
   // what it threw in `failure` and tells whoever gave it that it has ended.
   void runTask(std::unique_lock<std::mutex>& lock, ThreadBox& box, std::string& failure);
+  // On the procedure thread, unlocked: one step of each of the window's lists that still
+  // counts where its page stands; what changed is shown beside the drawing `drawing`. False
+  // once no list counts any more.
+  bool countStep(Window& window, long drawing);
   void threadEnded();  // main thread: joins ended threads; tells onAllEnded when none is left
   void reap();         // main thread: joins ended threads
   ProcedureThread* thread(int number);   // locked

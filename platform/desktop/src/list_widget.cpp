@@ -90,11 +90,11 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows
     bar_->hide();
     connect(bar_, &QScrollBar::actionTriggered, this, &ListWidget::barAction);
     connect(bar_, &QScrollBar::sliderReleased, this, [this] {
-      // The thumb dragged to an end goes there; in between the list cannot jump.
+      // The thumb dragged to an end goes there; in between, to the rows it stands for.
       if (bar_->value() <= bar_->minimum()) return scroll(EventKind::ScrollTop);
       if (bar_->value() >= bar_->maximum()) return scroll(EventKind::ScrollBottom);
-      QSignalBlocker block(bar_);
-      bar_->setValue(shownBefore_);
+      long long span = std::max(1, bar_->maximum() - bar_->minimum());
+      scroll(EventKind::ScrollDrag, static_cast<int>((bar_->value() - bar_->minimum()) * 1000LL / span));
     });
   }
   roomTimer_.setSingleShot(true);
@@ -184,16 +184,35 @@ void ListWidget::render(const ControlState& state) {
     // The page is shown whole; the bar beside it stands for the whole list.
     setVerticalScrollBarPolicy(paged_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     bar_->setVisible(paged_ && !isHidden());
-    QSignalBlocker block(bar_);
-    int page = std::max({roomForRows(), static_cast<int>(rows_.size()), 1});
-    int total = static_cast<int>(state.total);
-    shownBefore_ = static_cast<int>(state.before);
-    bar_->setRange(0, std::max(0, total - page));
-    bar_->setPageStep(page);
-    bar_->setValue(shownBefore_);
-    bar_->setEnabled(total > page);
+    // The same state drawn again keeps what was found since it was taken.
+    if (state.drawing != drawing_) {
+      drawing_ = state.drawing;
+      before_ = state.before;
+      total_ = state.total;
+    }
+    placeBar();
   }
   rendering_ = false;
+}
+
+void ListWidget::showPlace(long drawing, size_t before, size_t total) {
+  if (!bar_ || drawing != drawing_) return;
+  before_ = before;
+  total_ = total;
+  placeBar();
+}
+
+void ListWidget::placeBar() {
+  // A bar's numbers are ints: a longer list is drawn to scale.
+  constexpr size_t kMost = 1u << 30;
+  size_t scale = total_ / kMost + 1;
+  QSignalBlocker block(bar_);
+  int page = std::max({roomForRows(), static_cast<int>(rows_.size()), 1});
+  int total = static_cast<int>(total_ / scale);
+  bar_->setRange(0, std::max(0, total - page));
+  bar_->setPageStep(page);
+  bar_->setValue(static_cast<int>(before_ / scale));
+  bar_->setEnabled(total > page);
 }
 
 void ListWidget::barAction(int action) {
@@ -223,8 +242,8 @@ void ListWidget::highlight(int row) {
   setCurrentItem(item);
 }
 
-void ListWidget::scroll(EventKind how) {
-  if (onScroll) onScroll(how);
+void ListWidget::scroll(EventKind how, int at) {
+  if (onScroll) onScroll(how, at);
 }
 
 void ListWidget::contextMenuEvent(QContextMenuEvent* e) {

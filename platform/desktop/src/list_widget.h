@@ -2,7 +2,9 @@
 // A list control: the columns of its definition and the rows of the page the procedure's list
 // holds. Moving past the first or last row of the page asks the procedure for the next page. A
 // list read a page at a time shows its page whole and, beside it, a scroll bar of the whole
-// list whose thumb stands where the page stands; the page follows the rows the list has room for.
+// list whose thumb stands where the page stands (as the procedure finds it, after the page is
+// shown); the thumb dragged and let go asks for the rows it stands for; the page follows the
+// rows the list has room for.
 #include "dialog_units.h"
 #include "window_state.h"
 
@@ -27,6 +29,8 @@ public:
   ListWidget(const ControlDef& def, const DialogUnits& units, int rows, bool bar, QWidget* parent);
 
   void render(const ControlState& state);  // emits nothing
+  // Where the page stands, found since the drawing `drawing` (a later one has its own).
+  void showPlace(long drawing, size_t before, size_t total);
   int highlighted() const;                 // 1-based; 0 none
   void highlight(int row);                 // as the user would: emits onRow
   QScrollBar* pageBar() const { return bar_; }  // nullptr: none
@@ -35,7 +39,8 @@ public:
   void tellRoom();
 
   std::function<void(int row)> onRow;       // the user highlighted a row (1-based)
-  std::function<void(EventKind how)> onScroll;
+  // A scroll of the list; a thumb let go between the ends: ScrollDrag, `at` thousandths of the way down.
+  std::function<void(EventKind how, int at)> onScroll;
   std::function<void()> onAccept;           // double click or Enter on a row
   std::function<void(int rows)> onRows;     // the room for rows changed (paged lists)
 
@@ -52,8 +57,9 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
-  void scroll(EventKind how);
+  void scroll(EventKind how, int at = 0);
   void barAction(int action);
+  void placeBar();
   int heightFor(int rows) const;
   void showMenu(QPoint at);  // the popup menu, at a point of the viewport
   std::vector<bool> right_;
@@ -61,7 +67,8 @@ private:
   int roomWanted_ = 0;   // the rows it was made with room for
   int rowHeight_ = 0;
   int toldRoom_ = 0;     // the room last told
-  int shownBefore_ = 0;  // where the bar stands: the rows before the page
+  size_t before_ = 0, total_ = 0;  // where the bar stands: the rows before the page, in all
+  long drawing_ = -1;              // of the state they came with
   bool paged_ = false;
   QScrollBar* bar_ = nullptr;
   QTimer roomTimer_;     // a resize tells the room once the user stops

@@ -27,9 +27,12 @@ struct ControlState {
   bool hasList = false;
   std::vector<std::vector<std::string>> rows;
   int row = 0;  // highlighted row, 1-based; 0 none
-  // A list read a page at a time: where its page stands in the whole list.
+  // A list read a page at a time: where its page stands in the whole list, as known when the
+  // state was taken; `drawing` tells the waits of its thread apart, so that what the counting
+  // found since (ListWidget::showPlace) outlives a redraw of the same state.
   bool paged = false;
   size_t before = 0, total = 0;
+  long drawing = 0;
   std::vector<MenuItem> menu;  // its popup menu now
 };
 

@@ -419,7 +419,7 @@ void WindowView::connectWidget(int n) {
     case ControlKind::List: {
       auto* l = static_cast<ListWidget*>(w);
       l->onRow = [this, n](int row) { send({UserAction::Kind::Row, n, "", row}); };
-      l->onScroll = [this, n](EventKind how) { send({UserAction::Kind::Scroll, n, "", static_cast<int>(how)}); };
+      l->onScroll = [this, n](EventKind how, int at) { send({UserAction::Kind::Scroll, n, "", static_cast<int>(how), at}); };
       l->onAccept = press;
       l->onRows = [this, n](int rows) { send({UserAction::Kind::Rows, n, "", rows}); };
       // An entry of the popup menu: its key on the list, or a click on its button.

@@ -166,6 +166,11 @@ void ScriptedDisplay::scroll(const std::string& list, EventKind how) {
   act({UserAction::Kind::Scroll, c.number(), "", static_cast<int>(how)});
 }
 
+void ScriptedDisplay::drag(const std::string& list, int thousandths) {
+  Control& c = usableControl(list);
+  act({UserAction::Kind::Scroll, c.number(), "", static_cast<int>(EventKind::ScrollDrag), thousandths});
+}
+
 void ScriptedDisplay::close() { act({UserAction::Kind::Close, 0, "", 0}); }
 
 void ScriptedDisplay::answer(unsigned button) {

@@ -1,5 +1,6 @@
 #include <kopa/rt/window.h>
 
+#include <algorithm>
 #include <cassert>
 
 namespace kopa {
@@ -582,7 +583,7 @@ bool Window::apply(const UserAction& a, std::string& error) {
       return true;
     case UserAction::Kind::Scroll:
       if (c.kind() != ControlKind::List || !c.list) return false;
-      post({static_cast<EventKind>(a.number), c.number(), 0});
+      post({static_cast<EventKind>(a.number), c.number(), 0, 0, std::clamp(a.at, 0, 1000)});
       return true;
     default: return false;
   }

@@ -41,8 +41,8 @@ protected:
     QTest::keyClick(list, static_cast<Qt::Key>(k), m);
     driver->settle();
   }
-  // A click on the bar's groove below the thumb, as a clerk pages down with the mouse.
-  void clickBelowThumb() {
+  // Where a part of the bar (its thumb, the groove below it) is drawn now.
+  QRect barPart(QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.orientation = Qt::Vertical;
@@ -53,9 +53,22 @@ protected:
     option.pageStep = bar->pageStep();
     option.singleStep = bar->singleStep();
     option.subControls = QStyle::SC_All;
-    QRect below = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, below.center());
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+  }
+  // A click on the bar's groove below the thumb, as a clerk pages down with the mouse.
+  void clickBelowThumb() {
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, barPart(QStyle::SC_ScrollBarAddPage).center());
     driver->settle();
+  }
+  // The thumb dragged by the mouse to `to` of the bar's own coordinates and let go there; the
+  // bar's value as it was let go.
+  int dragThumb(QPoint to) {
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, barPart(QStyle::SC_ScrollBarSlider).center());
+    QTest::mouseMove(bar, to);
+    int at = bar->sliderPosition();
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+    driver->settle();
+    return at;
   }
 
   static constexpr int kRows = 60;
@@ -94,6 +107,21 @@ TEST_F(ListsOnScreen, ThePageFillsTheRoomAndTheBarStandsWhereThePageStands) {
       EXPECT_EQ(highlighted(), s.highlighted) << s.what;
     }
   }
+}
+
+// Let go between the ends, the thumb shows the rows it stands for by estimate (the codes taken
+// as evenly spread), and stands where they are once they are counted.
+TEST_F(ListsOnScreen, TheThumbLetGoBetweenTheEndsShowsTheRowsItStandsFor) {
+  const int maximum = bar->maximum();
+  int at = dragThumb(QPoint(bar->width() / 2, bar->height() / 2));
+  ASSERT_GT(at, 0);
+  ASSERT_LT(at, maximum);
+  const std::string shown = first();
+  EXPECT_EQ(highlighted(), shown);
+  int firstRow = std::stoi(shown.substr(1));
+  EXPECT_NEAR(firstRow, (kRows - 1) * at / static_cast<double>(maximum), 1.0);
+  EXPECT_EQ(bar->value(), firstRow);
+  EXPECT_EQ(bar->maximum(), maximum);
 }
 
 TEST_F(ListsOnScreen, ATallerWindowShowsMoreRows) {

@@ -3,6 +3,7 @@
 // the list control shows, the highlighted row copied into the table's buffer (so child lists and
 // rules see it), locators, the update actions through the window's Run(ASKPROCEDURE, request),
 // select mode and the popup menu. Only a page of rows is ever read and held.
+#include <kopa/cl/list_place.h>
 #include <kopa/cl/locators.h>
 #include <kopa/cl/popup.h>
 #include <kopa/cl/row_queue.h>
@@ -104,7 +105,8 @@ public:
   int selectedRow() override { return selected_; }
   void selectRow(int row) override;
   void scroll(EventKind how) override;
-  bool position(size_t& before, size_t& total) override;  // counted when asked, kept while the page moves
+  bool position(size_t& before, size_t& total) override;  // as known now (see ListPlace)
+  bool refinePosition(bool& more) override;                // a step of counting
   void showRows(size_t rows) override;                    // the page takes that many rows
   // The popup entries the list offers now: its update actions by their keys, and in select mode
   // its select button; none once the rights took the popup away.
@@ -143,6 +145,7 @@ private:
   int findRow(const std::vector<std::string>& keyValues) const;
   void scrollBy(int rows);
   void pageBy(int direction);
+  void seekAt(int thousandths);  // where a thumb let go between the ends stands, by estimate
   void shift(bool down, size_t count, int move);  // reads `count` rows past the page's edge
   std::optional<size_t> shiftedHighlight(bool down, size_t count, int move) const;
   bool selectMode() const;
@@ -167,9 +170,9 @@ private:
   bool filled_ = false;
   std::vector<std::pair<int, std::string>> lastRanges_;
   RowQueue::Row* building_ = nullptr;
-  // Where the page stands in the whole list, once counted: rows before its first row, rows in
-  // all. A page read from a seek forgets the first; a refill or a refresh forgets both.
-  std::optional<size_t> before_, total_;
+  // Where the page stands in the whole list: a page read from a seek counts the rows around it
+  // again; a refill or a refresh counts the whole list again.
+  ListPlace place_;
   uint64_t rowsRead_ = 0;
   std::vector<BrowseClass*> parents_;
   std::vector<BrowseClass*> children_;  // the lists whose parents include this one

@@ -55,6 +55,14 @@ public:
   // view order. One count query each, by the order's key; no row is read.
   DataStatus count(size_t& out);
   DataStatus countBefore(const Record& from, size_t& out);
+  // Rows strictly after (Forward) or before (Backward) `from` in view order, counted no further
+  // than `cap`: the index is read only that far, however long the view.
+  DataStatus countUpTo(const Record& from, Direction d, size_t cap, size_t& out);
+  // The row `skip` rows past the first row after (before) `from`; NotFound when fewer are left.
+  DataStatus rowPast(const Record& from, Direction d, size_t skip, Record& out);
+  // The database's own estimate of the view's rows (`before` null) or of its rows before
+  // `before`, from its statistics: nothing is read. NotFound where it gives none (SQLite).
+  DataStatus estimateRows(const Record* before, size_t& out);
   // Re-reads one row by its primary key; NotFound when it is gone or out of the view.
   DataStatus reread(const Record& row, Record& out);
 
@@ -72,7 +80,12 @@ public:
 
 private:
   // The kinds of statement a view runs: pages, and counts of its rows (all, or before a record).
-  enum class Page { FirstRows, LastRows, After, Before, AtOrAfter, Reread, Count, CountBefore };
+  enum class Page {
+    FirstRows, LastRows, After, Before, AtOrAfter, Reread,
+    Count, CountBefore, CountAfterUpTo, CountBeforeUpTo,  // counts: all, before, bounded
+    RowAfter, RowBefore,                                  // one row some rows away
+    Estimate, EstimateBefore,                             // the planner's guesses
+  };
   struct Range;
   const std::string& plan(Page kind, size_t count);
   std::string text(Page kind, size_t count) const;

@@ -17,7 +17,8 @@ struct UserAction {
     Tab,     // chose tab `number` (1-based) of sheet `control`
     Row,     // highlighted row `number` (1-based) of list `control`
     Key,     // pressed key code `number` with the focus on `control` (0: where it is)
-    Scroll,  // scrolled list `control`: number is the event kind (PageDown...)
+    Scroll,  // scrolled list `control`: number is the event kind (PageDown...); `at` a dragged
+             // thumb's place (ScrollDrag), in thousandths of the way down
     Close,   // the close box
     Focus,   // moved the focus to `control`
     Rows,    // list `control` has room for `number` rows on screen (no event follows)
@@ -27,6 +28,7 @@ struct UserAction {
   int control = 0;
   std::string text{};
   int number = 0;
+  int at = 0;
 };
 
 enum MessageButton : unsigned {

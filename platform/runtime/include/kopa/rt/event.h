@@ -11,6 +11,7 @@ enum class EventKind {
   CloseWindow,   // the close box, or posted by a procedure
   OpenWindow,
   ScrollUp, ScrollDown, PageUp, PageDown, ScrollTop, ScrollBottom,  // lists
+  ScrollDrag,    // a list's scroll-bar thumb was dragged and let go (`thumb` says where)
   Toolbar,       // a toolbar button was pressed (window event; `tool` is its id)
 };
 
@@ -19,6 +20,7 @@ struct Event {
   int control = 0;  // control number, 0 for window events
   int keycode = 0;  // AlertKey
   int tool = 0;     // Toolbar
+  int thumb = 0;    // ScrollDrag: where the thumb was let go, in thousandths of the way down
 };
 
 // Key codes: virtual-key code plus 512 for Ctrl and 1024 for Alt.

@@ -50,6 +50,7 @@ public:
   void row(const std::string& list, int number);
   void key(int keycode, const std::string& control = "");
   void scroll(const std::string& list, EventKind how);  // ScrollDown, PageDown, ScrollTop...
+  void drag(const std::string& list, int thousandths);  // the thumb let go that far down the bar
   void close();
   // The answer to the next message box or STOP prompt (given before the action that raises it).
   void answer(unsigned button);

@@ -36,8 +36,16 @@ public:
   virtual void selectRow(int row) = 0;                  // by the user (the event follows)
   virtual void scroll(EventKind /*how*/) {}             // page and scroll keys
   // A list read a page at a time: where its page stands in the whole list (the rows before the
-  // page's first row, the rows in all). False for a list that holds all its rows.
+  // page's first row, the rows in all), as far as it is known now: telling it reads nothing.
+  // False for a list that holds all its rows.
   virtual bool position(size_t& /*before*/, size_t& /*total*/) { return false; }
+  // Off the display's path, while the person decides: one short step of finding out where the
+  // page stands. True when position() tells something new; `more` false once nothing is left
+  // to find until the page moves.
+  virtual bool refinePosition(bool& more) {
+    more = false;
+    return false;
+  }
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
   virtual void showRows(size_t /*rows*/) {}
   virtual std::vector<MenuItem> menu() { return {}; }   // its popup menu now; empty: none
