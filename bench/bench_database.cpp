@@ -33,11 +33,21 @@ void run(const std::string& sql) {
   if (!st) throw std::runtime_error(st.message + " (" + sql + ")");
 }
 
-int transactions(const std::string& company) {
+// Whether the company holds the rows a fill leaves, code(0) to code(rows - 1) and no other: a
+// fill is one statement, so its first and last codes stand for it, and another code is one that
+// sorts before the first or after the last. Nothing is counted: a long list is seen at once.
+bool filled(const std::string& company, int rows) {
   Database::Rows r;
-  DataStatus st = Database::query("SELECT COUNT(*) FROM TRF WHERE COMPANIA = " + quoted(company), r);
+  std::string c = "COMPANIA = " + quoted(company);
+  std::string sql = rows == 0 ? "SELECT COUNT(*) FROM (SELECT 1 FROM TRF WHERE " + c + " LIMIT 1) k"
+                              : "SELECT (SELECT MIN(TRANSACCION) FROM TRF WHERE " + c + ") = " + quoted(code(0)) +
+                                    " AND (SELECT MAX(TRANSACCION) FROM TRF WHERE " + c + ") = " +
+                                    quoted(code(rows - 1)) + " AND EXISTS (SELECT 1 FROM TRF WHERE " + c +
+                                    " AND TRANSACCION = " + quoted(code(rows - 1)) + ")";
+  DataStatus st = Database::query(sql, r);
   if (!st) throw std::runtime_error(st.message);
-  return r.rows.empty() ? 0 : std::atoi(r.rows[0][0].c_str());
+  std::string answer = r.rows.empty() ? "" : r.rows[0][0];
+  return rows == 0 ? answer == "0" : (answer == "1" || answer == "t");
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ std::string code(int i) {
 
 void fillTransactions(const std::string& company, int rows) {
   openDatabase();
-  if (transactions(company) == rows) return;
+  if (filled(company, rows)) return;
   run("DELETE FROM TRF WHERE COMPANIA = " + quoted(company));
   if (rows == 0) return;
   // Made by the database itself: a few seconds for millions of rows. The descriptions follow

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 
@@ -18,6 +19,7 @@ struct DesktopDriver::Impl {
   std::mutex answersMutex;
   std::deque<unsigned> answers;
   int thread = 0;  // the procedure thread of the last start
+  bool drawingEnough = false;  // settleOnDrawing
 
   DesktopDisplay::Impl& d() { return display->impl(); }
   void waitIdle();
@@ -46,13 +48,17 @@ void DesktopDriver::Impl::waitIdle() {
     ThreadBox* box = i.boxOf(t->id);
     bool idle = false;
     if (t->returned) idle = !box || !box->task;
-    else if (box) idle = box->waiting && box->drawn && !box->counting && box->actions.empty() && !box->task;
+    else if (box)
+      idle = box->waiting && box->drawn && (drawingEnough || !box->counting) && box->actions.empty() && !box->task;
     if (idle) {
       failure.swap(t->failure);
       if (box && failure.empty()) failure.swap(box->taskFailure);
       break;
     }
-    i.cv.wait_for(lock, kPoll);
+    lock.unlock();
+    // Woken by what the procedure thread posts (its drawing), else after a moment.
+    QTimer::singleShot(kPoll, [] {});
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   // Let the last drawing and any closing window settle on screen.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -215,6 +221,8 @@ void DesktopDriver::close() {
 }
 
 void DesktopDriver::settle() { impl_->waitIdle(); }
+
+void DesktopDriver::settleOnDrawing(bool on) { impl_->drawingEnough = on; }
 
 void DesktopDriver::answer(unsigned button) {
   std::lock_guard<std::mutex> lock(impl_->answersMutex);

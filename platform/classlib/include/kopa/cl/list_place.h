@@ -15,7 +15,7 @@ namespace kopa {
 class ListPlace {
 public:
   // `firstCount`: the rows a first count reads at most, each way; `step`: each later step.
-  explicit ListPlace(size_t firstCount = 10000, size_t step = 50000) : firstCount_(firstCount), step_(step) {}
+  explicit ListPlace(size_t firstCount = 10000, size_t step = 10000) : firstCount_(firstCount), step_(step) {}
 
   void forget();  // another order, range or filter, or rows that came or went: nothing is known
   void moved();   // the page was read from a seek: the rows before and after it are not known

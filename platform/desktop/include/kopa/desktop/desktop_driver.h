@@ -42,6 +42,9 @@ public:
 
   // After acting on the widgets directly, as a user: waits until the procedure waits again.
   void settle();
+  // What each action waits for: by default also for the lists to find where their pages stand;
+  // on: only until the window's new state is on screen, as a person first sees it.
+  void settleOnDrawing(bool on);
 
   Window* top();  // the window waiting for an action; nullptr when none
   std::vector<ShownMessage> messages() const;

@@ -1,0 +1,106 @@
+// Many users at once, each with a session of its own, as a PostgreSQL server serves them: each
+// user pages down the transaction browse, types codes into its locator and now and then saves a
+// new transaction through its form, for a few seconds. What counts is the total of steps a second
+// of all the users (an action on a window is a step), that no step fails and that every saved
+// transaction is there afterwards.
+#include "bench_database.h"
+#include "browse_session.h"
+
+#include <kopa/data/database.h>
+#include <kopa/data/globals.h>
+#include <kopa/procedures.h>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace kopa::bench {
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr auto kRun = std::chrono::seconds(5);
+
+std::string savedCode(int user, int n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "S%02d%05d", user, n);
+  return buf;
+}
+
+int countSaved() {
+  Database::Rows r;
+  DataStatus st = Database::query("SELECT COUNT(*) FROM TRF WHERE COMPANIA = '" + company() +
+                                  "' AND TRANSACCION LIKE 'S%'", r);
+  return st && !r.rows.empty() ? std::stoi(r.rows[0][0]) : -1;
+}
+
+struct Tally {
+  std::atomic<bool> stop{false};
+  std::atomic<long> steps{0}, failures{0}, saved{0};
+};
+
+// One user until told to stop: five pages down, a code typed into the locator, and every fourth
+// time a new transaction saved (the form opened, two entries typed, OK).
+void work(int user, Tally& t) {
+  try {
+    BrowseSession s;
+    std::mt19937 rng(static_cast<unsigned>(user));
+    std::uniform_int_distribution<int> pick(0, kRows - 1);
+    for (int round = 1; !t.stop; ++round) {
+      for (int p = 0; p < 5; ++p) {
+        s.ui().scroll("?Browse:1", EventKind::PageDown);
+        ++t.steps;
+      }
+      s.ui().type("?TRF:TRANSACCION", code(pick(rng)));
+      ++t.steps;
+      if (round % 4) continue;
+      std::string c = savedCode(user, round / 4);
+      ScriptedDisplay form;
+      form.start([] {
+        GLOBALREQUEST() = InsertRequest;
+        callProcedure("KOPA2:FRMTRF");
+      });
+      form.type("?TRF:TRANSACCION", c);
+      form.type("?TRF:DESCRIPCION", "Guardada " + c);
+      form.press("?OK");  // until the form has closed, or says why not
+      t.steps += 4;
+      if (form.finished() && form.messages().empty()) ++t.saved;
+      else ++t.failures;
+    }
+  } catch (const std::exception&) {
+    ++t.failures;
+  }
+}
+
+void BM_ConcurrentUsers(benchmark::State& state) {
+  fillTransactions(company(), kRows);
+  signOn(company());
+  Database::execute("DELETE FROM TRF WHERE COMPANIA = '" + company() + "' AND TRANSACCION LIKE 'S%'");
+  int users = static_cast<int>(state.range(0));
+  Tally t;
+  double seconds = 0;
+  for (auto _ : state) {
+    std::vector<std::thread> threads;
+    auto start = std::chrono::steady_clock::now();
+    for (int u = 0; u < users; ++u) threads.emplace_back(work, u, std::ref(t));
+    std::this_thread::sleep_for(kRun);
+    t.stop = true;
+    for (auto& th : threads) th.join();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+  }
+  int found = countSaved();
+  state.counters["steps_per_second"] = static_cast<double>(t.steps) / seconds;
+  state.counters["failures"] = static_cast<double>(t.failures);
+  state.counters["saved"] = static_cast<double>(t.saved);
+  state.counters["rows_lost"] = static_cast<double>(t.saved - found);
+  Database::execute("DELETE FROM TRF WHERE COMPANIA = '" + company() + "' AND TRANSACCION LIKE 'S%'");
+}
+BENCHMARK(BM_ConcurrentUsers)->Arg(20)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace kopa::bench
