@@ -37,6 +37,15 @@ std::string BrowseSession::currentCode() {
   return b.current() ? b.record(static_cast<size_t>(b.current() - 1))["TRF:TRANSACCION"].clipped() : std::string();
 }
 
+void typeNewTransaction(ScriptedDisplay& ui, const std::string& code) {
+  ui.start([] {
+    GLOBALREQUEST() = InsertRequest;
+    callProcedure("KOPA2:FRMTRF");
+  });
+  ui.type("?TRF:TRANSACCION", code);
+  ui.type("?TRF:DESCRIPCION", "Guardada " + code);
+}
+
 namespace {
 std::pair<size_t, size_t> pageSizes() {
   static std::pair<size_t, size_t> rows = [] {

@@ -24,6 +24,10 @@ private:
   std::atomic<bool> stop_{false};
 };
 
+// The transaction form opened to insert on a display of its own, a code and its description
+// ("Guardada " and the code) typed: OK saves it.
+void typeNewTransaction(ScriptedDisplay& ui, const std::string& code);
+
 // The browse's page sizes, of transactions and of their template lines: what the floor reads.
 size_t browsePageRows();
 size_t browseLineRows();

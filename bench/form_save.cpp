@@ -2,6 +2,7 @@
 // pressed until the form has written the record and closed. The floor writes the same record
 // with one prepared insert committed on its own.
 #include "bench_database.h"
+#include "browse_session.h"
 #include "floor.h"
 #include "pairs.h"
 
@@ -25,12 +26,7 @@ void BM_FormSave(benchmark::State& state) {
   for (auto _ : state) {
     std::string c = code(n++);
     ScriptedDisplay ui;
-    ui.start([] {
-      GLOBALREQUEST() = InsertRequest;
-      callProcedure("KOPA2:FRMTRF");
-    });
-    ui.type("?TRF:TRANSACCION", c);
-    ui.type("?TRF:DESCRIPCION", "Guardada " + c);
+    typeNewTransaction(ui, c);
     double p = pairs.measure([&] { floor->insert(floorOwn, c, "Guardada " + c); },
                              [&] {
                                ui.press("?OK");

@@ -60,12 +60,7 @@ void work(int user, Tally& t) {
       if (round % 4) continue;
       std::string c = savedCode(user, round / 4);
       ScriptedDisplay form;
-      form.start([] {
-        GLOBALREQUEST() = InsertRequest;
-        callProcedure("KOPA2:FRMTRF");
-      });
-      form.type("?TRF:TRANSACCION", c);
-      form.type("?TRF:DESCRIPCION", "Guardada " + c);
+      typeNewTransaction(form, c);
       form.press("?OK");  // until the form has closed, or says why not
       t.steps += 4;
       if (form.finished() && form.messages().empty()) ++t.saved;
