@@ -44,7 +44,7 @@ struct Tally {
 };
 
 // One user until told to stop: five pages down, a code typed into the locator, and every fourth
-// time a new transaction saved (the form opened, two entries typed, OK).
+// time a new transaction saved (its form opened from the browse, two entries typed, OK).
 void work(int user, Tally& t) {
   try {
     BrowseSession s;
@@ -58,13 +58,18 @@ void work(int user, Tally& t) {
       s.ui().type("?TRF:TRANSACCION", code(pick(rng)));
       ++t.steps;
       if (round % 4) continue;
+      // The form opened from the browse, on the browse's own thread, as a clerk opens it.
       std::string c = savedCode(user, round / 4);
-      ScriptedDisplay form;
-      typeNewTransaction(form, c);
-      form.press("?OK");  // until the form has closed, or says why not
+      size_t said = s.ui().messages().size();
+      s.ui().press("?Insert:3");
+      s.ui().type("?TRF:TRANSACCION", c);
+      s.ui().type("?TRF:DESCRIPCION", "Guardada " + c);
+      s.ui().press("?OK");  // until the browse waits again, or the form says why not
       t.steps += 4;
-      if (form.finished() && form.messages().empty()) ++t.saved;
+      bool back = s.ui().top() && s.ui().top()->find("?Browse:1");
+      if (back && s.ui().messages().size() == said) ++t.saved;
       else ++t.failures;
+      if (!back) return;
     }
   } catch (const std::exception&) {
     ++t.failures;
@@ -78,6 +83,7 @@ void BM_ConcurrentUsers(benchmark::State& state) {
   int users = static_cast<int>(state.range(0));
   Tally t;
   double seconds = 0;
+  uint64_t connectsBefore = Database::connectionsMade();
   for (auto _ : state) {
     std::vector<std::thread> threads;
     auto start = std::chrono::steady_clock::now();
@@ -93,6 +99,7 @@ void BM_ConcurrentUsers(benchmark::State& state) {
   state.counters["failures"] = static_cast<double>(t.failures);
   state.counters["saved"] = static_cast<double>(t.saved);
   state.counters["rows_lost"] = static_cast<double>(t.saved - found);
+  state.counters["connections"] = static_cast<double>(Database::connectionsMade() - connectsBefore);
   Database::execute("DELETE FROM TRF WHERE COMPANIA = '" + company() + "' AND TRANSACCION LIKE 'S%'");
 }
 BENCHMARK(BM_ConcurrentUsers)->Arg(20)->Arg(50)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

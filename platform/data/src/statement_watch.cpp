@@ -5,7 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <map>
+#include <vector>
 #include <mutex>
 #include <sys/socket.h>
 #include <thread>
@@ -25,25 +25,29 @@ Clock::duration asDuration(double seconds) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
+// A thread's statement in flight, as the watchdog sees it: its connection's socket and when it
+// must have had its answer. The thread writes it without a lock (a statement costs no lock).
+struct Slot {
+  std::atomic<int> socket{-1};
+  std::atomic<Clock::rep> deadline{0};  // 0: none in flight; kExpired: its socket was shut
+  int depth = 0;                        // the thread's own: watches within a watch
+};
+constexpr Clock::rep kExpired = -1;
+
 // One thread for the process watches every statement in flight. Every deadline is the same time
 // after its start, so a new one is never earlier than those watched: the thread sleeps until the
 // earliest, or one whole wait when none is watched, and needs no waking.
 class Watchdog {
 public:
-  uint64_t watch(int socket) {
+  void enlist(Slot* slot) {
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
-    uint64_t id = ++last_;
-    watched_[id] = {socket, Clock::now() + asDuration(waitSeconds), false};
-    return id;
+    slots_.push_back(slot);
   }
 
-  bool release(uint64_t id) {
+  void retire(Slot* slot) {
     std::lock_guard lock(mutex_);
-    auto it = watched_.find(id);
-    bool expired = it != watched_.end() && it->second.expired;
-    if (it != watched_.end()) watched_.erase(it);
-    return expired;
+    std::erase(slots_, slot);
   }
 
   void waitsChanged() { wake_.notify_all(); }
@@ -58,25 +62,22 @@ public:
   }
 
 private:
-  struct Watched {
-    int socket;
-    Clock::time_point deadline;
-    bool expired;
-  };
-
   void loop() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       Clock::time_point now = Clock::now(), next = now + asDuration(std::max(waitSeconds.load(), 1.0));
-      for (auto& [id, w] : watched_) {
-        if (w.expired) continue;
-        if (w.deadline <= now) {
-          // The thread's blocked read returns at once; libpq reports the connection lost.
-          ::shutdown(w.socket, SHUT_RDWR);
-          w.expired = true;
-        } else {
-          next = std::min(next, w.deadline);
+      for (Slot* s : slots_) {
+        Clock::rep d = s->deadline.load(std::memory_order_acquire);
+        if (d == 0 || d == kExpired) continue;
+        if (Clock::time_point(Clock::duration(d)) > now) {
+          next = std::min(next, Clock::time_point(Clock::duration(d)));
+          continue;
         }
+        // Read before the deadline is claimed: a later statement has another deadline, and the
+        // claim fails.
+        int socket = s->socket.load(std::memory_order_relaxed);
+        // The thread's blocked read returns at once; libpq reports the connection lost.
+        if (s->deadline.compare_exchange_strong(d, kExpired)) ::shutdown(socket, SHUT_RDWR);
       }
       wake_.wait_until(lock, next);
     }
@@ -84,8 +85,7 @@ private:
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::map<uint64_t, Watched> watched_;
-  uint64_t last_ = 0;
+  std::vector<Slot*> slots_;
   bool stop_ = false;
   std::thread thread_;
 };
@@ -93,6 +93,23 @@ private:
 Watchdog& watchdog() {
   static Watchdog w;
   return w;
+}
+
+// The calling thread's slot, enlisted with the watchdog on its first watched statement.
+struct ThreadSlot {
+  Slot slot;
+  bool enlisted = false;
+  ~ThreadSlot() {
+    if (enlisted) watchdog().retire(&slot);
+  }
+};
+Slot& threadSlot() {
+  thread_local ThreadSlot t;
+  if (!t.enlisted) {
+    watchdog().enlist(&t.slot);
+    t.enlisted = true;
+  }
+  return t.slot;
 }
 
 int postgresSocket(soci::session& s) {
@@ -115,11 +132,20 @@ StatementWatch::StatementWatch(soci::session& s) {
   ++statementsOnThread;
   if (waitSeconds <= 0) return;
   int socket = postgresSocket(s);
-  if (socket >= 0) id_ = watchdog().watch(socket);
+  if (socket < 0) return;
+  Slot& slot = threadSlot();
+  watching_ = true;
+  // A watch within a watch: the outer one's deadline is the earlier, and stands.
+  if (slot.depth++ > 0) return;
+  slot.socket.store(socket, std::memory_order_relaxed);
+  slot.deadline.store((Clock::now() + asDuration(waitSeconds)).time_since_epoch().count(), std::memory_order_release);
 }
 
 StatementWatch::~StatementWatch() {
-  if (id_ && watchdog().release(id_)) expiredOnThread = true;
+  if (!watching_) return;
+  Slot& slot = threadSlot();
+  if (--slot.depth > 0) return;
+  if (slot.deadline.exchange(0) == kExpired) expiredOnThread = true;
 }
 
 uint64_t StatementWatch::statementsSent() { return statementsOnThread; }

@@ -28,7 +28,7 @@ public:
   static uint64_t statementsSent();
 
 private:
-  uint64_t id_ = 0;
+  bool watching_ = false;
 };
 
 }  // namespace kopa::detail
