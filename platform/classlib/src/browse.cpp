@@ -116,7 +116,9 @@ bool BrowseClass::selectMode() const { return manager_ && manager_->REQUEST == S
 
 void BrowseClass::AddParentList(BrowseClass& parent) {
   assert(&parent != this);
-  if (std::find(parents_.begin(), parents_.end(), &parent) == parents_.end()) parents_.push_back(&parent);
+  if (std::find(parents_.begin(), parents_.end(), &parent) != parents_.end()) return;
+  parents_.push_back(&parent);
+  parent.children_.push_back(this);
 }
 
 bool BrowseClass::insertOffered() const {
@@ -171,10 +173,8 @@ int BrowseClass::TakeEvent() {
   if (!manager_) return StepGoOn;
   const Event& e = manager().event();
   Window* w = manager().window();
-  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) {
-    resetWindow();
-    return StepGoOn;
-  }
+  // A locator that moved the list has reset the window.
+  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) return StepGoOn;
   if (e.control == list_ && list_) {
     switch (e.kind) {
       case EventKind::NewSelection: resetWindow(); return StepGoOn;
