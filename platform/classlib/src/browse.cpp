@@ -191,9 +191,13 @@ int BrowseClass::TakeEvent() {
         if (POPUP) TakePopup(POPUP->itemForKey(e.keycode));
         return StepGoOn;
       case EventKind::Accepted:
-        // Enter or a double click on a row: pick it in select mode, else change it.
-        if (SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
-        else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) AskRecord(ChangeRequest);
+        // Enter or a double click on a row: in a window opened to pick it picks, as Seleccionar
+        // does (the list that has the button takes it below); elsewhere it changes the row.
+        if (selectMode()) {
+          if (SELECTCONTROL && w->usable(SELECTCONTROL)) TakeSelect();
+        } else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) {
+          AskRecord(ChangeRequest);
+        }
         return StepGoOn;
       default: return StepGoOn;
     }
@@ -203,7 +207,10 @@ int BrowseClass::TakeEvent() {
     return StepGoOn;
   }
   if (e.kind != EventKind::Accepted || !e.control) return StepGoOn;
-  if (e.control == SELECTCONTROL) TakeSelect();
+  // Enter on another list of a window opened to pick: the pick is this list's.
+  bool otherList = w->control(e.control).kind() == ControlKind::List;
+  if (otherList && SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
+  else if (e.control == SELECTCONTROL) TakeSelect();
   else if (e.control == INSERTCONTROL) AskRecord(InsertRequest);
   else if (e.control == CHANGECONTROL) AskRecord(ChangeRequest);
   else if (e.control == DELETECONTROL) AskRecord(DeleteRequest);
@@ -257,6 +264,13 @@ std::vector<MenuItem> BrowseClass::menu() {
   if (SELECTCONTROL && selectMode() && manager_ && manager_->window())
     items.push_back({"&Seleccionar", 0, SELECTCONTROL, selected_ && manager_->window()->usable(SELECTCONTROL)});
   return items;
+}
+
+std::vector<int> BrowseClass::buttons() {
+  std::vector<int> out;
+  for (int c : {SELECTCONTROL, INSERTCONTROL, CHANGECONTROL, DELETECONTROL, VIEWCONTROL})
+    if (c) out.push_back(c);
+  return out;
 }
 
 void BrowseClass::selectRow(int row) {

@@ -54,6 +54,7 @@ WindowState takeState(Window& window) {
       cs.row = c.list->selectedRow();
       cs.paged = c.list->position(cs.before, cs.total);
       cs.menu = c.list->menu();
+      cs.buttons = c.list->buttons();
     }
     s.controls.push_back(std::move(cs));
   }

@@ -31,6 +31,7 @@ struct ControlState {
   bool paged = false;
   size_t before = 0, total = 0;
   std::vector<MenuItem> menu;  // its popup menu now
+  std::vector<int> buttons;    // the buttons that act on its rows
 };
 
 struct WindowState {

@@ -41,6 +41,8 @@ public:
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
   virtual void showRows(size_t /*rows*/) {}
   virtual std::vector<MenuItem> menu() { return {}; }   // its popup menu now; empty: none
+  // The buttons that act on its rows (select, insert, change, delete...), by control number.
+  virtual std::vector<int> buttons() { return {}; }
 };
 
 // A button of the window's toolbar (the record navigation of a form): pressing it posts a
