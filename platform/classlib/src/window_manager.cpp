@@ -212,8 +212,6 @@ void WindowManager::PostCompleted() {
   if (OKCONTROL) Post(EventKind::Accepted, OKCONTROL);
 }
 
-namespace {
-// The prompt that names an entry: "?X:PROMPT", else the prompt just before it.
 std::string fieldLabel(Window& w, const Control& c) {
   Control* p = w.find(c.name() + ":PROMPT");
   if (!p && c.number() > 1) {
@@ -229,7 +227,6 @@ std::string fieldLabel(Window& w, const Control& c) {
   size_t b = out.find_first_not_of(' ');
   return b == std::string::npos ? c.name() : out.substr(b);
 }
-}  // namespace
 
 int WindowManager::TakeCompletion() {
   if (inCompletion_) return StepGoOn;

@@ -104,6 +104,7 @@ TEST_F(ConfirmKeys, AnAltLetterOfSeveralButtonsPressesTheOneOfTheFocusedList) {
         }
       }
       if (!own) continue;
+      const std::string expected = own->objectName().toStdString();  // the press may close the window
       QStringList clicked;
       std::vector<QMetaObject::Connection> spies;
       for (auto* b : driver->topView()->findChildren<QAbstractButton*>())
@@ -116,7 +117,7 @@ TEST_F(ConfirmKeys, AnAltLetterOfSeveralButtonsPressesTheOneOfTheFocusedList) {
       waited.start();
       while (clicked.isEmpty() && waited.elapsed() < 1000) QTest::qWait(10);
       for (auto& spy : spies) QObject::disconnect(spy);
-      EXPECT_EQ(clicked.join(" ").toStdString(), own->objectName().toStdString()) << letter.toString().toStdString() << " from " << list;
+      EXPECT_EQ(clicked.join(" ").toStdString(), expected) << letter.toString().toStdString() << " from " << list;
       ++pressed;
       backTo(o);
     }
@@ -135,6 +136,27 @@ TEST_F(ConfirmKeys, AnAltLetterOfSeveralButtonsFromAnEntryPressesTheOneOfItsTab)
     QObject::connect(b, &QAbstractButton::clicked, b, [&clicked, b] { clicked << b->objectName(); });
   desk::user::accelerator(driver->topView(), Qt::Key_C);
   EXPECT_EQ(clicked, QStringList{"?Change"});
+}
+
+// Aceptar on a new register with a required code left blank: the message names the entry before
+// its list opens, every time.
+TEST_F(ConfirmKeys, AceptarOnANewRegisterNamesTheBlankRequiredCodeBeforeItsListOpens) {
+  open("KOPA2:FRMCDJ", InsertRequest);
+  driver->type("?CDJ:CAJA", "CJ77");
+  driver->type("?CDJ:DESCRIPCION", "Caja nueva");
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const size_t shown = driver->messages().size();
+    desk::user::accelerator(driver->topView(), Qt::Key_A);
+    driver->settle();
+    ASSERT_EQ(driver->messages().size(), shown + 1);
+    EXPECT_EQ(driver->lastMessage(), "Debe dar un valor en Moneda.");
+    EXPECT_EQ(procedure(), "Kopa1:BrwMND");
+    desk::user::key(driver->topView(), Qt::Key_Escape);
+    driver->settle();
+    ASSERT_EQ(procedure(), "Kopa2:FrmCDJ");
+    EXPECT_EQ(driver->topView()->focusWidget(), driver->widget("?CDJ:MONEDA"));
+  }
 }
 
 }  // namespace

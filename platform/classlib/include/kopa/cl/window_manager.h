@@ -28,6 +28,10 @@ public:
 
 enum class RecordAction { None, Insert, Change, Delete, Caller, Cancel };
 
+// How a message names an entry: the text of its prompt ("?X:PROMPT", else the prompt just
+// before it) without its accelerator and colon; the control's name when it has none.
+std::string fieldLabel(Window& w, const Control& c);
+
 class WindowManager {
 public:
   WindowManager();
