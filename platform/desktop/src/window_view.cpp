@@ -27,7 +27,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -102,6 +101,8 @@ void WindowView::build(const WindowState& first) {
   std::vector<std::vector<int>> kids(count + 1);
   for (int n = 1; n <= count; ++n) kids[shown[n]].push_back(n);
   auto* outer = new QVBoxLayout(this);
+  // Made before the controls, the toolbar's buttons come first when Tab goes round.
+  renderTools(first.tools);
   auto* body = new QWidget(this);
   outer->addWidget(body, 1);
   if (absolute_) {
@@ -482,31 +483,6 @@ void WindowView::takeTyping(int except) {
     commitText(typing, false);
   } else if (takesText(def(typing).kind)) {
     commitText(typing, false);
-  }
-}
-
-// The toolbar: drawn from the window's buttons the first time it has any.
-void WindowView::renderTools(const std::vector<ToolButton>& tools) {
-  if (tools.empty() && !toolbar_) return;
-  if (!toolbar_) {
-    toolbar_ = new QToolBar(this);
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, toolbar_);
-  }
-  for (const ToolButton& t : tools) {
-    QAction*& a = toolActions_[t.id];
-    if (!a) {
-      a = toolbar_->addAction(qs(t.text));
-      a->setObjectName(qs(t.name));
-      a->setToolTip(qs(t.tip));
-      int id = t.id;
-      connect(a, &QAction::triggered, this, [this, id] {
-        if (rendering_) return;
-        takeTyping(0);
-        send({UserAction::Kind::Tool, 0, "", id});
-      });
-    }
-    a->setEnabled(!t.disabled);
   }
 }
 
