@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -97,6 +98,8 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows
       bar_->setValue(shownBefore_);
     });
   }
+  palette_ = palette();
+  showFocus(false);
   roomTimer_.setSingleShot(true);
   roomTimer_.setInterval(kRoomSettles);
   connect(&roomTimer_, &QTimer::timeout, this, &ListWidget::tellRoom);
@@ -296,6 +299,41 @@ void ListWidget::focusInEvent(QFocusEvent* e) {
   QTreeWidget::focusInEvent(e);
   if (none && currentItem()) setCurrentItem(nullptr);
   rendering_ = was;
+  showFocus(true);
+}
+
+void ListWidget::focusOutEvent(QFocusEvent* e) {
+  QTreeWidget::focusOutEvent(e);
+  // Its popup menu, or another program, does not take the list out of the user's hands.
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) showFocus(false);
+}
+
+// The list the user is in shows it: a frame in the highlight colour, and its highlighted row in
+// that colour; another list's highlighted row is grey with dark text.
+void ListWidget::showFocus(bool focused) {
+  focused_ = focused;
+  QPalette p = palette_;
+  if (!focused) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+      p.setColor(g, QPalette::Highlight, palette_.color(g, QPalette::Midlight).darker(115));
+      p.setColor(g, QPalette::HighlightedText, palette_.color(g, QPalette::Text));
+    }
+  }
+  setPalette(p);
+  update();
+}
+
+bool ListWidget::event(QEvent* e) {
+  bool taken = QTreeWidget::event(e);
+  if (e->type() == QEvent::Paint && focused_) {
+    QPainter painter(this);
+    QPen pen(palette_.color(QPalette::Active, QPalette::Highlight));
+    const int width = std::max(2, frameWidth());
+    pen.setWidth(width);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
+  return taken;
 }
 
 void ListWidget::wheelEvent(QWheelEvent* e) {
