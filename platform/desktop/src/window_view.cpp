@@ -352,7 +352,9 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
     }
     case ControlKind::Tab: return nullptr;
   }
-  if (!d.tip.empty()) w->setToolTip(qs(d.tip));
+  // A list shows no tip: it would cover the rows under the pointer, and the one the banks' lists
+  // carry is no Spanish.
+  if (!d.tip.empty() && d.kind != ControlKind::List) w->setToolTip(qs(d.tip));
   // In a form laid out by the display, a size of the definition is the least the control gets.
   if (!absolute) {
     if (d.w > 0) w->setMinimumWidth(units_.px(d.w));

@@ -103,7 +103,7 @@ void EveryWindow::checkTabOrder() {
 }
 
 // The main list shows rows of the demo data and has room for ten or more; no column is narrower
-// than its picture, its heading or a value it shows.
+// than its picture, its heading or a value it shows; no list carries a tip over its rows.
 void EveryWindow::checkLists() {
   const WindowDef& def = definition();
   int main = controlNumber(def, "?Browse:1");
@@ -113,6 +113,7 @@ void EveryWindow::checkLists() {
     if (!main) main = n;
     auto* list = qobject_cast<QTreeWidget*>(shownWidget(n));
     if (!list) continue;
+    EXPECT_TRUE(list->toolTip().isEmpty()) << c.name << " carries the tip \"" << list->toolTip().toStdString() << "\"";
     if (n == main) {
       ASSERT_GT(list->topLevelItemCount(), 0) << c.name << " shows no row of the demo data";
       EXPECT_GE(list->viewport()->height() / list->sizeHintForRow(0), 10) << c.name << " shows fewer than ten rows";
