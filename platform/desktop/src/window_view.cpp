@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -636,12 +637,25 @@ void WindowView::redraw() {
   forceTexts_ = false;
 }
 
+// What a window manager's frame takes around a window: as the last framed window had it, or
+// what a title bar and borders of the style take before any has been seen.
+QSize WindowView::frameRoom() const {
+  static QSize seen;
+  QSize framed = frameGeometry().size() - size();
+  if (isVisible() && framed.width() > 0 && framed.height() > 0) seen = framed;
+  if (seen.isValid() && !seen.isEmpty()) return seen;
+  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border};
+}
+
 void WindowView::place(const WindowState& s, bool first) {
+  const QSize room = frameRoom();
+  const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
   if (first) {
-    // As large as its contents ask, as far as the screen goes (not the two thirds of it that
-    // adjustSize keeps to), never under the least its layout needs.
+    // As large as its contents ask, as far as the screen goes with its frame (not the two thirds
+    // of it that adjustSize keeps to), never under the least its layout needs.
     QSize size = sizeHint();
-    if (screen()) size = size.boundedTo(screen()->availableGeometry().size());
+    if (screenArea.isValid()) size = size.boundedTo(screenArea.size() - room);
     resize(size.expandedTo(minimumSizeHint()));
   }
   if (s.w > 0 && s.h > 0 && (def_->resizable || first)) resize(units_.px(s.w), units_.py(s.h));
@@ -649,8 +663,12 @@ void WindowView::place(const WindowState& s, bool first) {
     move(units_.px(s.x), units_.py(s.y));
   } else if (first) {
     QWidget* over = parentWidget();
-    QRect area = over ? over->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+    QRect area = over ? over->frameGeometry() : screenArea;
+    if (!area.isValid()) return;
+    // Centred with its frame, and never past the screen's top or left.
+    QPoint at = area.center() - QPoint((width() + room.width()) / 2, (height() + room.height()) / 2);
+    if (screenArea.isValid()) at = QPoint(std::max(at.x(), screenArea.left()), std::max(at.y(), screenArea.top()));
+    move(at);
   }
 }
 

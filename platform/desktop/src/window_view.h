@@ -93,6 +93,7 @@ private:
   void renderItems(int n, const ControlState& s);
   void renderOption(int n, const ControlState& s);
   void place(const WindowState& s, bool first);
+  QSize frameRoom() const;
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key
   void takeTyping(int except);  // the text control the cursor is in, as if it were left
