@@ -6,7 +6,6 @@
 #include "user_input.h"
 
 #include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/cl/browse.h>
 #include <kopa/cl/locators.h>
@@ -36,12 +35,8 @@ QStringList highlightedRow(QTreeWidget* list) {
   return cells;
 }
 
-class ChildListsOnScreen : public desk::OnScreenTest {
+class ChildListsOnScreen : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
   QTreeWidget* tree(int control) {
     return qobject_cast<QTreeWidget*>(driver->widget(driver->top()->control(control).name()));
   }

@@ -5,7 +5,6 @@
 #include "user_input.h"
 
 #include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/cl/browse.h>
 #include <kopa/rt/window.h>
@@ -20,12 +19,8 @@ namespace {
 using namespace kopa;
 using kopa2::testing::Opening;
 
-class ConfirmKeys : public desk::OnScreenTest {
+class ConfirmKeys : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
   // The lists of the window that show rows, by name.
   std::vector<std::string> listsWithRows() {
     std::vector<std::string> out;

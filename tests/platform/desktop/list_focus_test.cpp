@@ -5,7 +5,6 @@
 #include "user_input.h"
 
 #include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/window.h>
 
@@ -38,12 +37,8 @@ Look lookOf(QTreeWidget* list) {
   return l;
 }
 
-class ListFocus : public desk::OnScreenTest {
+class ListFocus : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
   // The window's lists on screen with a row to highlight.
   std::vector<QTreeWidget*> lists() {
     std::vector<QTreeWidget*> out;

@@ -5,7 +5,6 @@
 #include "user_input.h"
 
 #include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/window.h>
 
@@ -35,12 +34,8 @@ std::vector<std::string> values(Window& w) {
 
 bool takesFocus(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
 
-class TabKeys : public desk::OnScreenTest {
+class TabKeys : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
   QTabWidget* sheetWithTabs(std::string& name) {
     const WindowDef& def = driver->top()->definition();
     for (const ControlDef& c : def.controls) {

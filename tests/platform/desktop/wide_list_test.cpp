@@ -4,7 +4,6 @@
 // a window manager's frame.
 #include "on_screen_fixture.h"
 
-#include <demo_rows.h>
 
 #include <QHeaderView>
 #include <QScreen>
@@ -15,12 +14,8 @@ namespace {
 
 using namespace kopa;
 
-class WideList : public desk::OnScreenTest {
+class WideList : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
   static int columnsWidth(QTreeWidget* list) {
     int sum = 0;
     for (int i = 0; i < list->columnCount(); ++i)
