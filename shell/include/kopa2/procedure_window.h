@@ -38,7 +38,10 @@ public:
   const std::string& name() const { return name_; }
   const std::string& windowId() const { return windowId_; }
   kopa::Window& win() { return *window_; }
-  int ctl(std::string_view controlName);  // the control's number in this window (0: none)
+  // The number of a control of this window; a name it lacks is a programmer error (0).
+  int ctl(std::string_view controlName);
+  // The same for a name a configuration may leave blank: "" stands for no control (0).
+  int ctlOrNone(std::string_view controlName) { return controlName.empty() ? 0 : ctl(controlName); }
 
   // Frame operations (Part of every procedure).
   int Init() override = 0;
@@ -61,6 +64,7 @@ protected:
   std::vector<OpenedTable> tables;                // opened in Init, closed in Kill
   std::vector<std::string> rightsControls;        // listed controls, in window order
   std::map<int, std::string> procedures;          // Run(number, ...) -> exported name
+  bool helpButton = true;  // the window has an "Ayuda" button ?Help, which F1 presses
 
   // Hook points.
   virtual void firstRunOnThread() {}  // body step 1
