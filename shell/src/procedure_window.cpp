@@ -219,6 +219,8 @@ int FormWindow::Init() {
     ctlOrNone(l.entry);
     ctlOrNone(l.button);
   }
+  for (const DependentControls& group : dependentControls)
+    for (const std::string& name : group.alsoAfter) ctl(name);
   AddCloseControl(ctl("?Cancel"), CancelledResponse);
   openTables();
   PRIMARY = &Relate(primaryTable);
@@ -239,8 +241,16 @@ int FormWindow::Init() {
 }
 
 void FormWindow::Ask() {
+  // After the procedure's own opening steps, which may have set a flag.
+  applyDependentControls();
   opening_ = false;
   WindowManager::Ask();
+}
+
+void FormWindow::applyDependentControls() {
+  if (dependentControls.empty()) return;
+  for (const DependentControls& group : dependentControls) Apply(*this, group);
+  Display();
 }
 
 int FormWindow::TakeAccepted() {
@@ -252,7 +262,20 @@ int FormWindow::TakeAccepted() {
   if (rc == StepStop) return rc;
   // The code entries and "..." buttons of the form's lookups.
   if (int lookup = TakeLookups(*this, lookups, accepted()); lookup != StepGoOn) return lookup;
+  if (closing()) return rc;
+  bool applied = false;
+  for (const DependentControls& group : dependentControls) {
+    if (!AppliesAfter(*this, group, accepted())) continue;
+    Apply(*this, group);
+    applied = true;
+  }
+  if (applied) Display();
   return rc;
+}
+
+int FormWindow::TakeCompleted() {
+  for (const DependentControls& group : dependentControls) ClearOnOk(*this, group);
+  return ProcedureWindow::TakeCompleted();
 }
 
 }  // namespace kopa2

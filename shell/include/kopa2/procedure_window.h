@@ -6,6 +6,7 @@
 #include <kopa/cl/window_manager.h>
 #include <kopa/data/globals.h>
 #include <kopa/waq55.h>
+#include <kopa2/dependent_controls.h>
 #include <kopa2/locals.h>
 #include <kopa2/lookup.h>
 
@@ -110,6 +111,7 @@ public:
   int Init() override;
   void Ask() override;
   int TakeAccepted() override;
+  int TakeCompleted() override;
 
   // Whether the accept being handled is a change of the user's: neither the opening pass over a
   // stored record (Init until the event loop starts) nor OK's second accept of every control is
@@ -123,6 +125,11 @@ protected:
   std::vector<std::pair<std::string, int>> historyFields;
   int historyKey = kopa::CtrlQuote;
   std::vector<CodeLookup> lookups;  // the form's code fields that look their value up
+  // Groups of controls that follow a flag, in the order they apply (a later group may read a
+  // field an earlier one clears).
+  std::vector<DependentControls> dependentControls;
+  // Every group as its flag says now: for a flag a step of the procedure has changed.
+  void applyDependentControls();
   std::string primaryTable;
   kopa::Record& record();  // the primary table's buffer
   bool viewMode() const { return REQUEST == kopa::ViewRequest && !BATCHPROCESSING; }
