@@ -96,6 +96,20 @@ TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
   }
 }
 
+// scripts/run without a screen: the demo walk on the demo database, as often as it is run.
+TEST_F(CommandLineTest, TheHeadlessDemoWalkPassesOnEveryRun) {
+  const std::string setting = "sqlite:" + (folder / "demo.db").string();
+  Ended made = run({"--db", setting, "--init-demo", "--user", "admin", "--company", "01"}, {{"KOPA2_PASSWORD", "clave"}});
+  ASSERT_EQ(made.status, 0) << made.err;
+  for (int walk = 1; walk <= 2; ++walk) {
+    Ended e = run({"--db", setting, "--user", "admin", "--company", "01", "--request", "1", "--script",
+                   KOPA2_DEMO_SCRIPT, "KOPA2:FRMTRF"},
+                  {{"KOPA2_PASSWORD", "clave"}});
+    EXPECT_EQ(e.status, 0) << "walk " << walk << ":\n" << e.out << e.err;
+    EXPECT_TRUE(e.out.ends_with("response = 1\n01 | DEMO | Transacción de demostración\n")) << e.out;
+  }
+}
+
 TEST_F(CommandLineTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramEndsWithAnError) {
   waq55::addUser("tester", "clave", "ADM");
   std::ofstream(folder / "cerrar.kopa") << "close\nexpect closed\n";
