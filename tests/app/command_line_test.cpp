@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, AMistypedDatabaseFileIsRefusedByNameAndOnlyInitCreatesIt
 }
 
 TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
-  if (!kopa::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  if (!kopa::testing::onPostgres()) GTEST_SKIP() << "on PostgreSQL only: an SQLite setting holds no server or password";
   const std::string setting = kopa::testing::testDatabaseSetting();
   std::string password = std::getenv("PGPASSWORD") ? std::getenv("PGPASSWORD") : "";
   ASSERT_NE(setting.find("password="), std::string::npos) << "the test server takes a password";
