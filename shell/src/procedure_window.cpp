@@ -254,6 +254,7 @@ void FormWindow::applyDependentControls() {
 }
 
 int FormWindow::TakeAccepted() {
+  if (accepted() && userChange()) tellStoredValueCut(win().control(accepted()));
   int rc = ProcedureWindow::TakeAccepted();
   if (accepted() && accepted() == ctl("?OK")) {
     Update();
