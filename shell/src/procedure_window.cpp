@@ -263,15 +263,18 @@ int FormWindow::TakeAccepted() {
   if (rc == StepStop) return rc;
   // The code entries and "..." buttons of the form's lookups.
   if (int lookup = TakeLookups(*this, lookups, accepted()); lookup != StepGoOn) return lookup;
-  if (closing()) return rc;
+  if (!closing()) applyDependentControlsAfter(accepted());
+  return rc;
+}
+
+void FormWindow::applyDependentControlsAfter(int control) {
   bool applied = false;
   for (const DependentControls& group : dependentControls) {
-    if (!AppliesAfter(*this, group, accepted())) continue;
+    if (!AppliesAfter(*this, group, control)) continue;
     Apply(*this, group);
     applied = true;
   }
   if (applied) Display();
-  return rc;
 }
 
 int FormWindow::TakeCompleted() {

@@ -136,6 +136,7 @@ protected:
 
 private:
   kopa::Record& historyCopy();
+  void applyDependentControlsAfter(int control);  // the groups the control drives
   bool opening_ = false;  // Init until the event loop starts
 };
 
