@@ -1,4 +1,5 @@
 #include <kopa/rt/window.h>
+#include <kopa/rt/user_action.h>
 
 #include <cassert>
 
@@ -404,6 +405,7 @@ Event Window::nextEvent(Display& d) {
       return current_;
     }
     UserAction a = d.nextAction(*this);
+    beginAction();
     std::string error;
     if (!apply(a, error) && !error.empty()) {
       kopa::message(error, title, MessageIcon::Exclamation, ButtonOk, ButtonOk);

@@ -3,6 +3,7 @@
 #include "data_fixture.h"
 
 #include <kopa/data/connection_setting.h>
+#include <kopa/rt/user_action.h>
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
@@ -93,6 +94,10 @@ TEST_F(PostgresWaits, AStatementPastItsTimeIsCancelledWithAClearMessageAndTheSes
   EXPECT_EQ(st.code, DataStatus::Unavailable);
   EXPECT_EQ(st.message, "El servidor de base de datos no respondió en 0,3 s: se canceló la operación sin guardar "
                         "nada. Intente de nuevo.");
+  // The rest of that action asks the server no more; the user's next action finds the session
+  // usable.
+  EXPECT_EQ(Database::query("SELECT 1", rows).code, DataStatus::Unavailable);
+  beginAction();
   EXPECT_TRUE(Database::query("SELECT 1", rows)) << "the session is still usable";
   // A write that waits past the time for a lock another session holds is undone whole.
   soci::session other(soci::postgresql, readConnectionSetting(testing::testDatabaseSetting()).libpq);
@@ -101,6 +106,7 @@ TEST_F(PostgresWaits, AStatementPastItsTimeIsCancelledWithAClearMessageAndTheSes
   DataStatus written = test::addTransaction("01", "T1", "Bloqueada");
   EXPECT_EQ(written.code, DataStatus::Unavailable) << written.message;
   other << "ROLLBACK";
+  beginAction();
   EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 0);
   EXPECT_TRUE(test::addTransaction("01", "T1", "Libre"));
 }
@@ -196,6 +202,7 @@ TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementCon
   EXPECT_EQ(st.message.rfind("El servidor de base de datos dejó de responder y se cortó la conexión.", 0), 0u)
       << st.message;
   proxy.freeze(false);
+  beginAction();  // the user tries again
   EXPECT_TRUE(Database::query("SELECT 1", rows));
 }
 
