@@ -515,7 +515,8 @@ bool Window::apply(const UserAction& a, std::string& error) {
       post({EventKind::Selected, c.number(), 0});
       return true;
     case UserAction::Kind::Type:
-      if (c.readOnly || c.kind() == ControlKind::Display) {
+      // A form in view mode takes no typing, as its widgets take none on the desktop.
+      if (c.readOnly || viewOnly || c.kind() == ControlKind::Display) {
         error = "El campo " + c.name() + " es de solo lectura";
         return false;
       }
@@ -524,6 +525,10 @@ bool Window::apply(const UserAction& a, std::string& error) {
       post({EventKind::Accepted, c.number(), 0});
       return true;
     case UserAction::Kind::Press:
+      if (viewOnly && (c.kind() == ControlKind::Check || c.kind() == ControlKind::Radio)) {
+        error = "El campo " + c.name() + " es de solo lectura";
+        return false;
+      }
       focus_ = c.number();
       if (c.kind() == ControlKind::Check) {
         c.selected = c.selected ? 0 : 1;
