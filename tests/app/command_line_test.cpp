@@ -89,7 +89,9 @@ TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
   ASSERT_NE(setting.find("password="), std::string::npos) << "the test server takes a password";
   Ended e = run({"--db", setting, "--init", "--user", "admin", "--company", "01"}, {{"KOPA2_PASSWORD", "clave"}});
   ASSERT_EQ(e.status, 0) << e.err;
-  EXPECT_EQ(e.out, "Base de datos lista: " + withoutSecrets(setting) + "\n");
+  // The server is named by its parts, never by the setting's text.
+  EXPECT_EQ(e.out, "Base de datos lista: " + readConnectionSetting(setting).shown + "\n");
+  EXPECT_NE(e.out.find("dbname="), std::string::npos) << e.out;
   EXPECT_EQ(e.out.find("password"), std::string::npos) << e.out;
   if (!password.empty()) {
     EXPECT_EQ(e.out.find(password), std::string::npos);

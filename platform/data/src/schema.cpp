@@ -166,6 +166,10 @@ void storeFingerprint(soci::session& s, const std::string& fingerprint) {
 int Database::schemaStatements() { return statementsRun; }
 
 Database::SchemaState Database::schemaState(soci::session& s) {
+  return schemaState(s, fingerprintOf(Catalog::instance().tables(), s.get_backend_name() == "postgresql"));
+}
+
+Database::SchemaState Database::schemaState(soci::session& s, const std::string& fingerprint) {
   bool pg = s.get_backend_name() == "postgresql";
   // Asked of the catalogue first: a database of another program has no such table, and a query
   // of it would fail on the server.
@@ -181,7 +185,7 @@ Database::SchemaState Database::schemaState(soci::session& s) {
   if (tables == 0) return SchemaState::Missing;
   std::string stored = storedFingerprint(s);
   if (stored.empty()) return SchemaState::Missing;
-  return stored == fingerprintOf(Catalog::instance().tables(), pg) ? SchemaState::Current : SchemaState::OtherVersion;
+  return stored == fingerprint ? SchemaState::Current : SchemaState::OtherVersion;
 }
 
 void Database::createSchema() { createSchema(Catalog::instance().tables()); }
@@ -192,7 +196,7 @@ void Database::createSchema(const std::vector<TableDecl>& tables) {
   bool pg = isPostgres();
   std::string fingerprint = fingerprintOf(tables, pg);
   // A database the set-up last made for these very declarations has everything already.
-  if (storedFingerprint(s) == fingerprint) return;
+  if (schemaState(s, fingerprint) == SchemaState::Current) return;
   detail::StatementWatch watch(s);
   for (const auto& t : tables)
     if (!t.isAlias()) createPlanned(s, t, planOf(t, pg), pg);

@@ -39,7 +39,8 @@ void cancelOnServer(PGcancel* cancel) {
 
 // One thread for the process watches every statement in flight. Every deadline is the same time
 // after its start, so a new one is never earlier than those watched: the thread sleeps until the
-// earliest, or one whole wait when none is watched, and needs no waking.
+// earliest, or one whole wait when none is watched, and needs no waking, but for a statement it
+// is to cancel at its limit.
 class Watchdog {
 public:
   uint64_t watch(int socket, PGcancel* cancel) {
@@ -48,6 +49,8 @@ public:
     uint64_t id = ++last_;
     Clock::time_point now = Clock::now();
     watched_[id] = {socket, cancel, now + asDuration(statementSeconds), now + asDuration(waitSeconds), false};
+    // A limit may come before the deadline the thread sleeps until.
+    if (cancel) wake_.notify_all();
     return id;
   }
 

@@ -90,6 +90,11 @@ public:
   // Whether a database holds the tables the declarations make, read without writing anything.
   enum class SchemaState { Missing, OtherVersion, Current };
   static SchemaState schemaState(soci::session& s);
+
+private:
+  static SchemaState schemaState(soci::session& s, const std::string& fingerprint);
+
+public:
   // Connections made since the program started: a thread takes the session an ended thread
   // left, with its prepared statements, before it connects.
   static uint64_t connectionsMade();
