@@ -194,11 +194,20 @@ std::map<std::string, std::string> serverAddress() {
   return out;
 }
 
-TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementConnectsAgain) {
+FreezingProxy proxyToTheServer() {
   auto address = serverAddress();
-  FreezingProxy proxy(address["host"], address["port"]);
+  return FreezingProxy(address["host"], address["port"]);
+}
+
+// The test database through the proxy, with short waits.
+void openThrough(const FreezingProxy& proxy, int connectSeconds) {
   Database::open(testing::testDatabaseSetting() + " host=127.0.0.1 port=" + std::to_string(proxy.port) +
-                 " connect_timeout=2 statement_timeout=0.3");
+                 " connect_timeout=" + std::to_string(connectSeconds) + " statement_timeout=0.3");
+}
+
+TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementConnectsAgain) {
+  FreezingProxy proxy = proxyToTheServer();
+  openThrough(proxy, 2);
   Database::Rows rows;
   ASSERT_TRUE(Database::query("SELECT 1", rows));
   proxy.freeze(true);
@@ -210,12 +219,6 @@ TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementCon
   beginAction();  // the user tries again
   EXPECT_TRUE(Database::query("SELECT 1", rows));
 }
-
-}  // namespace
-}  // namespace kopa
-
-namespace kopa {
-namespace {
 
 // Closing the database ends every session kept for later threads.
 bool closesWithin(std::chrono::seconds limit) {
@@ -232,10 +235,8 @@ bool closesWithin(std::chrono::seconds limit) {
 }
 
 TEST_F(PostgresWaits, SessionsEndWithoutAskingAServerThatStoppedAnswering) {
-  auto address = serverAddress();
-  FreezingProxy proxy(address["host"], address["port"]);
-  Database::open(testing::testDatabaseSetting() + " host=127.0.0.1 port=" + std::to_string(proxy.port) +
-                 " connect_timeout=1 statement_timeout=0.3");
+  FreezingProxy proxy = proxyToTheServer();
+  openThrough(proxy, 1);
   // A window's thread ends: its session, with statements prepared on the server, is kept.
   std::thread([] {
     Database::Rows rows;
@@ -246,10 +247,8 @@ TEST_F(PostgresWaits, SessionsEndWithoutAskingAServerThatStoppedAnswering) {
 }
 
 TEST_F(PostgresWaits, OneActionWaitsForAServerThatStoppedAnsweringOnceAndTheNextActionAsksAgain) {
-  auto address = serverAddress();
-  FreezingProxy proxy(address["host"], address["port"]);
-  Database::open(testing::testDatabaseSetting() + " host=127.0.0.1 port=" + std::to_string(proxy.port) +
-                 " connect_timeout=1 statement_timeout=0.3");
+  FreezingProxy proxy = proxyToTheServer();
+  openThrough(proxy, 1);
   Database::Rows rows;
   ASSERT_TRUE(Database::query("SELECT 1", rows));
   proxy.freeze(true);
