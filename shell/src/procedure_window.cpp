@@ -239,6 +239,7 @@ void FormWindow::Ask() {
 }
 
 int FormWindow::TakeAccepted() {
+  if (accepted() && userChange()) tellStoredValueCut(win().control(accepted()));
   int rc = ProcedureWindow::TakeAccepted();
   if (accepted() && accepted() == ctl("?OK")) {
     Update();

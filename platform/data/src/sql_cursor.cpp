@@ -53,11 +53,12 @@ DataStatus SqlCursor::next(Record& buffer) {
       d.mappedFor = &buffer.table();
       d.everyField = detail::coversEveryField(buffer.table(), d.fieldOfColumn);
     }
+    buffer.forgetStored();
     for (size_t c = 0; c < d.row.size(); ++c)
-      if (int i = d.fieldOfColumn[c]; i >= 0) detail::loadValue(buffer[static_cast<size_t>(i)], d.row, c);
+      if (int i = d.fieldOfColumn[c]; i >= 0) detail::loadField(buffer, static_cast<size_t>(i), d.row, c);
     // A row read in part is no copy of the stored row: a later write cannot compare with it.
     if (d.everyField) buffer.markRead();
-    else buffer.markPosition(buffer.primaryKeyValues());
+    else buffer.markReadInPart();
     return DataStatus{};
   });
   if (st.code != DataStatus::Ok && st.code != DataStatus::NotFound) d.done = true;

@@ -22,6 +22,27 @@ std::string Params::add(const Value& v) {
   return addInteger(v.integer());
 }
 
+std::string Params::addStored(const Record& r, size_t i) {
+  if (!r.unchangedSinceRead(i)) return add(r[i]);
+  return addRead(r, i);
+}
+
+std::string Params::addRead(const Record& r, size_t i) {
+  const Value& read = (*r.asRead())[i];
+  const FieldTraits& f = read.traits();
+  if (f.isText()) return addText(r.readText(i));
+  if (f.type == FieldType::Real) return addReal(read.real());
+  // A whole number another program stored past the field's type is compared as it is stored.
+  return addKeyPart(f, r.readText(i));
+}
+
+std::string Params::addKeyPart(const FieldTraits& traits, const std::string& text) {
+  if (traits.isText()) return addText(text);
+  double number = readNumber(text);
+  if (traits.type == FieldType::Real || number != std::trunc(number)) return addReal(number);
+  return addInteger(static_cast<long long>(number));
+}
+
 std::string Params::addText(std::string text) {
   std::string placeholder = next();
   kinds_ += 't';
@@ -142,6 +163,19 @@ void loadValue(Value& v, const soci::row& row, size_t column) {
       return;
     case soci::dt_date: v = dateText(row.get<std::tm>(column)); return;
     default: v = row.get<std::string>(column); return;
+  }
+}
+
+void loadField(Record& r, size_t field, const soci::row& row, size_t column) {
+  Value& v = r[field];
+  loadValue(v, row, column);
+  if (row.get_indicator(column) == soci::i_null) return;
+  if (v.traits().isText()) {
+    std::string stored = columnText(row, column);
+    if (v.text() != stored) r.noteStored(field, std::move(stored));
+  } else if (v.traits().isInteger()) {
+    std::string stored = columnText(row, column);
+    if (std::to_string(v.integer()) != stored) r.noteStored(field, std::move(stored));
   }
 }
 
@@ -296,16 +330,25 @@ std::string columnList(const TableDecl& t) {
   return out;
 }
 
-std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
-                            const std::vector<const Value*>& values, Params& params) {
+std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields, const Record& r, Params& params) {
   std::string out;
-  for (size_t k = 0; k < fields.size(); ++k) {
+  for (int i : fields) {
     if (!out.empty()) out += " AND ";
-    out += t.fields[static_cast<size_t>(fields[k])].column() + " = " + params.add(*values[k]);
+    out += t.fields[static_cast<size_t>(i)].column() + " = " + params.addStored(r, static_cast<size_t>(i));
   }
   return out;
 }
 
+std::string positionCondition(const TableDecl& t, const std::vector<std::string>& position, Params& params) {
+  std::string out;
+  const auto& pk = t.primaryKey().fields;
+  for (size_t k = 0; k < pk.size() && k < position.size(); ++k) {
+    const FieldDecl& f = t.fields[static_cast<size_t>(pk[k])];
+    if (!out.empty()) out += " AND ";
+    out += f.column() + " = " + params.addKeyPart(f.traits, position[k]);
+  }
+  return out;
+}
 
 bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn) {
   std::vector<bool> seen(t.fields.size(), false);

@@ -82,12 +82,22 @@ void RecordColumns::bindTo(const TableDecl& t, soci::statement& st) {
 }
 
 void RecordColumns::load(Record& r) const {
+  r.forgetStored();
   for (size_t c = 0; c < kinds_.size() && c < r.size(); ++c) {
     Value& v = r[c];
-    if (indicators_[c] == soci::i_null) v.clear();
-    else if (kinds_[c] == Kind::Text) v = std::string_view(texts_[slot_[c]]);
-    else if (kinds_[c] == Kind::Real) v = reals_[slot_[c]];
-    else v = static_cast<int64_t>(integers_[slot_[c]]);
+    if (indicators_[c] == soci::i_null) {
+      v.clear();
+    } else if (kinds_[c] == Kind::Text) {
+      const std::string& stored = texts_[slot_[c]];
+      v = std::string_view(stored);
+      if (v.text() != stored) r.noteStored(c, stored);
+    } else if (kinds_[c] == Kind::Real) {
+      v = reals_[slot_[c]];
+    } else {
+      long long stored = integers_[slot_[c]];
+      v = static_cast<int64_t>(stored);
+      if (v.integer() != stored) r.noteStored(c, std::to_string(stored));
+    }
   }
 }
 

@@ -173,8 +173,10 @@ void View::bind(Page kind, const Record* from) {
     v = r.value();
     p.add(v);
   }
+  // A page goes on from the row it ends on as that row is stored, to the last blank: a row another
+  // program stored beside a near twin ("Y" and "Y ") is neither skipped nor shown twice.
   if (from)
-    for (int i : keysetFields(kind)) p.add((*from)[static_cast<size_t>(i)]);
+    for (int i : keysetFields(kind)) p.addStored(*from, static_cast<size_t>(i));
 }
 
 // Rows come back in view order whichever way they were read.
@@ -221,13 +223,27 @@ DataStatus View::count(size_t& out) { return countRows(Page::Count, nullptr, out
 DataStatus View::countBefore(const Record& from, size_t& out) { return countRows(Page::CountBefore, &from, out); }
 
 DataStatus View::reread(const Record& row, Record& out) {
-  Record key(*table_);
-  auto texts = row.position() ? *row.position() : row.primaryKeyValues();
-  const auto& pk = table_->primaryKey().fields;
-  for (size_t k = 0; k < pk.size(); ++k) key[static_cast<size_t>(pk[k])] = texts[k];
   std::vector<Record> rows;
-  DataStatus st = read(Page::Reread, &key, 1, rows);
+  DataStatus st = detail::guarded([&] {
+    Params p;
+    for (const auto& r : ranges_) {
+      Value v(table_->fields[static_cast<size_t>(r.field)].traits);
+      v = r.value();
+      p.add(v);
+    }
+    const std::string& sql = plan(Page::Reread, 1);
+    // The row at its stored key, to the last blank (not a copy of the key that may name another).
+    const std::vector<std::string> at = row.position() ? *row.position() : row.primaryKeyValues();
+    const auto& pk = table_->primaryKey().fields;
+    for (int i : keysetFields(Page::Reread)) {
+      size_t k = static_cast<size_t>(std::find(pk.begin(), pk.end(), i) - pk.begin());
+      p.addKeyPart(table_->fields[static_cast<size_t>(i)].traits, at[k]);
+    }
+    detail::readRecords(*table_, sql, p, rows);
+    return DataStatus{};
+  });
   if (!st) return st;
+  if (rows.empty()) return {DataStatus::NotFound, "No hay más registros"};
   out.copyFrom(rows.front());
   return {};
 }

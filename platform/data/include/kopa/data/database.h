@@ -7,6 +7,7 @@
 #include <kopa/data/record.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -143,6 +144,11 @@ DataStatus fetch(Record& buffer, const KeyDecl& key);  // by the key fields in t
 // (NoParent) and, for update and remove, that the stored row still holds the buffer's values as
 // read (Changed; NotFound when it is gone). Nothing is written when a check fails.
 DataStatus insert(Record& buffer);
+// A new row numbered in a series (the lines of its parent row): writers of the series take turns,
+// so that a number is taken and stored before another writer reads the stored numbers. When the
+// number the row holds is taken, `renumber` numbers it again from the rows stored now (it reports
+// why when it cannot, and `renumberFailed` says so) and the row is written with that number.
+DataStatus insertInSeries(Record& buffer, const std::function<bool()>& renumber, bool& renumberFailed);
 DataStatus update(Record& buffer);  // the row at buffer.position(); checks relations
 DataStatus remove(Record& buffer);  // the row at buffer.position(); checks relations
 // Fills a buffer from a row of a result by column name; unknown columns are ignored.
