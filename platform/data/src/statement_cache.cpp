@@ -167,7 +167,8 @@ CachedStatement::CachedStatement(soci::session& s, const std::string& sql, Param
   try {
     // Preparing asks the server too (and describing a row's columns may run the statement).
     StatementWatch watch(s);
-    st.prepare(sql, preparedType());
+    // One that is not kept runs once: nothing of it stays on the server, nor is freed there.
+    st.prepare(sql, slot_ ? preparedType() : soci::details::st_one_time_query);
     st.define_and_bind();
   } catch (...) {
     if (slot_) cache_->giveBack(slot_);
