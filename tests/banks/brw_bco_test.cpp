@@ -138,11 +138,18 @@ TEST_F(BrwBCOTest, ABankWithBranchesIsNotDeleted) {
 TEST_F(BrwBCOTest, TheHighlightedTwinIsTheOneChangedOrDeletedAndPagesShowEachOnce) {
   exec("INSERT INTO BCO (BANCO, DESCRIPCION) VALUES ('Y', 'sin blanco'), ('Y ', 'con blanco final'), "
        "('5', 'cinco'), (' 5', 'cinco con blanco inicial')");
+  exec("INSERT INTO BCU (BANCO, SUCURSAL, DESCRIPCION) VALUES ('Y', '01', 'de Y'), ('Y ', '02', 'de Y con blanco')");
   open("KOPA2:BRWBCO");
   const Texts shown = shownColumn(control("?Browse:1"), 1);
   auto rowOf = [&](const std::string& name) {
     return static_cast<int>(std::find(shown.begin(), shown.end(), name) - shown.begin()) + 1;
   };
+  // Each shows its own branches.
+  ui->row("?Browse:1", rowOf("sin blanco"));
+  EXPECT_EQ(branches(), (Texts{"01"}));
+  ui->row("?Browse:1", rowOf("con blanco final"));
+  EXPECT_EQ(branches(), (Texts{"02"}));
+  exec("DELETE FROM BCU");
   ui->row("?Browse:1", rowOf("cinco con blanco inicial"));
   ui->press("?Change:3");
   ASSERT_EQ(top().procedure, "Kopa2:FrmBCO") << ui->lastMessage();

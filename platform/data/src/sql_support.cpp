@@ -118,19 +118,27 @@ std::string sqlType(const FieldTraits& traits, bool pg) {
   }
 }
 
-void forEachRow(soci::session& s, const std::string& sql, Params& params,
-                const std::function<bool(const soci::row&)>& onRow) {
-  CachedStatement st(s, sql, params, Answer::Rows);
+namespace {
+// Runs a statement under the statement watch (PostgreSQL hands every row over with the answer to
+// the statement), then takes its rows one at a time while `takeRow` returns true.
+template <class TakeRow>
+void executeAndFetch(soci::session& s, CachedStatement& st, TakeRow&& takeRow) {
   bool rows;
   {
-    // PostgreSQL hands every row over with the answer to the statement.
     StatementWatch watch(s);
     rows = st.statement().execute(true);
   }
   if (!rows) return;
   do {
-    if (!onRow(st.row())) return;
+    if (!takeRow()) return;
   } while (st.statement().fetch());
+}
+}  // namespace
+
+void forEachRow(soci::session& s, const std::string& sql, Params& params,
+                const std::function<bool(const soci::row&)>& onRow) {
+  CachedStatement st(s, sql, params, Answer::Rows);
+  executeAndFetch(s, st, [&] { return onRow(st.row()); });
 }
 
 std::string realText(double d) {
@@ -360,17 +368,12 @@ bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn)
 void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out) {
   soci::session& s = Database::session();
   CachedStatement st(s, sql, params, Answer::Records, &t);
-  bool rows;
-  {
-    StatementWatch watch(s);
-    rows = st.statement().execute(true);
-  }
-  if (!rows) return;
-  do {
+  executeAndFetch(s, st, [&] {
     out.emplace_back(t);
     st.columns().load(out.back());
     out.back().markRead();
-  } while (st.statement().fetch());
+    return true;
+  });
 }
 
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,

@@ -48,9 +48,9 @@ void View::clearRanges() {
   forgetPlans();
 }
 
-void View::addRange(int fieldIndex, std::function<std::string()> value) {
+void View::addRange(int fieldIndex, std::function<std::string()> value, bool exact) {
   assert(fieldIndex >= 0 && static_cast<size_t>(fieldIndex) < table_->fields.size());
-  ranges_.push_back({fieldIndex, std::move(value)});
+  ranges_.push_back({fieldIndex, std::move(value), exact});
   forgetPlans();
 }
 
@@ -164,15 +164,23 @@ void View::forgetPlans() {
 }
 
 // The values of a kind of page's statement but its number of rows: ranges, then the keyset's.
-void View::bind(Page kind, const Record* from) {
-  const TableDecl& t = *table_;
-  Params& p = *params_;
-  p.clear();
+void View::bindRanges(Params& p) {
   for (const auto& r : ranges_) {
-    Value v(t.fields[static_cast<size_t>(r.field)].traits);
+    const FieldTraits& traits = table_->fields[static_cast<size_t>(r.field)].traits;
+    if (r.exact) {
+      p.addKeyPart(traits, r.value());
+      continue;
+    }
+    Value v(traits);
     v = r.value();
     p.add(v);
   }
+}
+
+void View::bind(Page kind, const Record* from) {
+  Params& p = *params_;
+  p.clear();
+  bindRanges(p);
   // A page goes on from the row it ends on as that row is stored, to the last blank: a row another
   // program stored beside a near twin ("Y" and "Y ") is neither skipped nor shown twice.
   if (from)
@@ -226,11 +234,7 @@ DataStatus View::reread(const Record& row, Record& out) {
   std::vector<Record> rows;
   DataStatus st = detail::guarded([&] {
     Params p;
-    for (const auto& r : ranges_) {
-      Value v(table_->fields[static_cast<size_t>(r.field)].traits);
-      v = r.value();
-      p.add(v);
-    }
+    bindRanges(p);
     const std::string& sql = plan(Page::Reread, 1);
     // The row at its stored key, to the last blank (not a copy of the key that may name another).
     const std::vector<std::string> at = row.position() ? *row.position() : row.primaryKeyValues();
