@@ -26,7 +26,8 @@ DataStatus SqlCursor::open(const std::string& statement) {
     auto st = std::make_unique<soci::statement>(s);
     st->alloc();
     st->exchange(soci::into(impl_->row));
-    st->prepare(statement);
+    // Run once: nothing of it is kept on the server, nor freed there when it goes.
+    st->prepare(statement, soci::details::st_one_time_query);
     st->define_and_bind();
     impl_->pending = st->execute(true);
     impl_->done = !impl_->pending;

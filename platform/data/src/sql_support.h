@@ -61,7 +61,16 @@ std::string columnText(const soci::row& row, size_t column);
 // Exact text of a REAL that reads back the same number ("0.1", "-12.5").
 std::string realText(double d);
 
-// Errors of the database as a status; a lost connection also drops the thread's session.
+// A driver's error message as the database's own words: without the driver's account of what
+// it was doing, and without the severity ("ERROR:") the server put before them.
+std::string driverText(std::string message);
+// Seconds as messages show them: "0,3", "30".
+std::string secondsText(double seconds);
+// The last warning the server sent the calling thread's session, taken (empty when none).
+std::string takeServerNotice();
+
+// Errors of the database as a status, the database's own words under a Spanish heading; a lost
+// connection also drops the thread's session.
 DataStatus statusFrom(const soci::soci_error& e);
 DataStatus unavailable(const std::string& message);
 // Runs `body`, turning database errors into a status.
