@@ -353,8 +353,7 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
     }
     case ControlKind::Tab: return nullptr;
   }
-  // A list shows no tip: it would cover the rows under the pointer, and the one the banks' lists
-  // carry is no Spanish.
+  // A list shows no tip: it would cover the rows under the pointer.
   if (!d.tip.empty() && d.kind != ControlKind::List) w->setToolTip(qs(d.tip));
   // In a form laid out by the display, a size of the definition is the least the control gets.
   if (!absolute) {
