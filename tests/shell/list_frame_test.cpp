@@ -56,6 +56,7 @@ public:
   TestBrowse() : BrowseWindow("Kopa2:TestBrowse", "TESTLISTS") {
     tables = {{"TRF", true}};
     procedures = {{1, "KOPA2:TESTFRMTRF"}, {2, "KOPA2:TESTFRMTRFI"}, {3, "KOPA2:TESTNOTBUILT"}};
+    helpButton = false;
     ListRange company{"TRF:COMPANIA", "GLO:CIAUSR"};
     addList({.list = "?Browse:1", .table = "TRF", .select = "?Select:2", .hideSelect = options.hideSelect,
              .insert = "?Insert:3", .change = "?Change:3", .remove = "?Delete:3",
@@ -181,6 +182,38 @@ TEST_F(ListFrameTest, TheSelectButtonFollowsHideSelectAndTheRequest) {
     EXPECT_EQ(shown("?Select:2"), c.shown);
     ui->close();
     ASSERT_TRUE(closed());
+  }
+}
+
+// Enter (or a double click) on a row: in a window opened to pick it picks the upper list's row
+// from either list, as Seleccionar does; from the menu it changes the row it is on.
+TEST_F(ListFrameTest, EnterOnARowPicksInAWindowOpenedToPickAndChangesElsewhere) {
+  struct Case {
+    int request;
+    const char* list;
+    const char* opened;  // the form it opens, or "" when the window closed
+  };
+  const Case cases[] = {{SelectRequest, "?Browse:1", ""},
+                        {SelectRequest, "?List", ""},
+                        {0, "?Browse:1", "Kopa2:TestFrmTRF"},
+                        {0, "?List", "Kopa2:TestFrmTRFI"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.request) + " " + c.list);
+    open("KOPA2:TESTBROWSE", c.request);
+    ui->row("?List", 2);
+    ui->press(c.list);
+    if (*c.opened) {
+      ASSERT_FALSE(closed());
+      EXPECT_EQ(top().procedure, c.opened);
+      ui->press("?Cancel");
+      ui->close();
+      ASSERT_TRUE(closed());
+      continue;
+    }
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(response(), CompletedResponse);
+    EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T1");
+    EXPECT_EQ(bufferField("TRFI:IMPUTACION"), "B");  // the lower list's row stays in its buffer
   }
 }
 

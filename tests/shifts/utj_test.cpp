@@ -87,10 +87,10 @@ TEST_F(UTJTest, ATypedShiftIsTakenOnlyWhenThisRegisterWorksIt) {
   ui->press("?UTJ:TIPO_USR:Radio2");
   ui->press("?UTJ:ESTADO:Radio2");
   ui->press("?OK");
-  ASSERT_EQ(top().procedure, "Kopa2:BrwUTJ");
-  // No cashier is asked for: the assignment is stored without one.
-  EXPECT_EQ(stored(), (std::vector<Texts>{{"C1", "T", "", "S", "I"}}));
-  EXPECT_EQ(assignments(), (std::vector<Texts>{{"", "", "S", "14:00", "22:00", "I"}}));
+  // An assignment means nothing without its cashier: it is asked for, and nothing is stored.
+  ASSERT_EQ(top().procedure, "Kopa2:FrmUTJCDJ");
+  EXPECT_NE(ui->lastMessage().find("Debe dar un valor en"), std::string::npos) << ui->lastMessage();
+  EXPECT_TRUE(stored().empty());
 }
 
 // A register without shifts offers an empty shift picker: leaving it keeps the assignment and

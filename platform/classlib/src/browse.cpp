@@ -3,6 +3,7 @@
 #include <kopa/cl/toolbar.h>
 
 #include <kopa/data/globals.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <algorithm>
 #include <cassert>
@@ -118,9 +119,9 @@ bool BrowseClass::selectMode() const { return manager_ && manager_->REQUEST == S
 
 void BrowseClass::AddParentList(BrowseClass& parent) {
   assert(&parent != this);
-  if (std::find(parents_.begin(), parents_.end(), &parent) == parents_.end()) parents_.push_back(&parent);
-  if (std::find(parent.children_.begin(), parent.children_.end(), this) == parent.children_.end())
-    parent.children_.push_back(this);
+  if (std::find(parents_.begin(), parents_.end(), &parent) != parents_.end()) return;
+  parents_.push_back(&parent);
+  parent.children_.push_back(this);
 }
 
 bool BrowseClass::insertOffered() const {
@@ -175,10 +176,8 @@ int BrowseClass::TakeEvent() {
   if (!manager_) return StepGoOn;
   const Event& e = manager().event();
   Window* w = manager().window();
-  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) {
-    resetWindow();
-    return StepGoOn;
-  }
+  // A locator that moved the list has reset the window.
+  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) return StepGoOn;
   if (e.control == list_ && list_) {
     switch (e.kind) {
       case EventKind::NewSelection: resetWindow(); return StepGoOn;
@@ -199,9 +198,13 @@ int BrowseClass::TakeEvent() {
         if (POPUP) TakePopup(POPUP->itemForKey(e.keycode));
         return StepGoOn;
       case EventKind::Accepted:
-        // Enter or a double click on a row: pick it in select mode, else change it.
-        if (SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
-        else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) AskRecord(ChangeRequest);
+        // Enter or a double click on a row: in a window opened to pick it picks, as Seleccionar
+        // does (the list that has the button takes it below); elsewhere it changes the row.
+        if (selectMode()) {
+          if (SELECTCONTROL && w->usable(SELECTCONTROL)) TakeSelect();
+        } else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) {
+          AskRecord(ChangeRequest);
+        }
         return StepGoOn;
       default: return StepGoOn;
     }
@@ -211,7 +214,10 @@ int BrowseClass::TakeEvent() {
     return StepGoOn;
   }
   if (e.kind != EventKind::Accepted || !e.control) return StepGoOn;
-  if (e.control == SELECTCONTROL) TakeSelect();
+  // Enter on another list of a window opened to pick: the pick is this list's.
+  bool otherList = w->control(e.control).kind() == ControlKind::List;
+  if (otherList && SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
+  else if (e.control == SELECTCONTROL) TakeSelect();
   else if (e.control == INSERTCONTROL) AskRecord(InsertRequest);
   else if (e.control == CHANGECONTROL) AskRecord(ChangeRequest);
   else if (e.control == DELETECONTROL) AskRecord(DeleteRequest);
@@ -250,7 +256,11 @@ std::vector<std::string> BrowseClass::cells(size_t row) {
   const RowQueue::Row& r = Q->rows[row];
   for (const auto& col : columns) {
     int i = Q->fieldIndex(col.use);
-    assert(i >= 0 && "a column shows a field the rows do not carry");
+    if (i < 0) {
+      programmerError("una columna muestra " + col.use + ", que las filas no llevan");
+      out.emplace_back();
+      continue;
+    }
     const Value& v = r.fields[static_cast<size_t>(i)];
     out.push_back(col.picture.empty() ? v.clipped() : formatValue(v, col.picture));
   }
@@ -265,6 +275,13 @@ std::vector<MenuItem> BrowseClass::menu() {
   if (SELECTCONTROL && selectMode() && manager_ && manager_->window())
     items.push_back({"&Seleccionar", 0, SELECTCONTROL, selected_ && manager_->window()->usable(SELECTCONTROL)});
   return items;
+}
+
+std::vector<int> BrowseClass::buttons() {
+  std::vector<int> out;
+  for (int c : {SELECTCONTROL, INSERTCONTROL, CHANGECONTROL, DELETECONTROL, VIEWCONTROL})
+    if (c) out.push_back(c);
+  return out;
 }
 
 void BrowseClass::selectRow(int row) {

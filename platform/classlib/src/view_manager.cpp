@@ -1,6 +1,7 @@
 #include <kopa/cl/view_manager.h>
 
 #include <kopa/data/record.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <cassert>
 
@@ -36,7 +37,8 @@ int ViewManager::AddSortOrder(const KeyDecl* key) {
 int ViewManager::AddSortOrder(std::string_view keyName) {
   if (keyName.empty()) return AddSortOrder(nullptr);
   const KeyDecl* key = table().key(keyName);
-  assert(key && "sort order on a key the table does not have");
+  // The natural order instead.
+  if (!key) programmerError("la tabla " + table().code + " no tiene la llave " + std::string(keyName));
   return AddSortOrder(key);
 }
 
@@ -48,7 +50,10 @@ ViewManager::SortOrder& ViewManager::lastOrder() {
 
 void ViewManager::AddRange(std::string_view field, std::function<std::string()> value) {
   int i = table().fieldIndex(field);
-  assert(i >= 0 && "range on a field the table does not have");
+  if (i < 0) {
+    programmerError("un rango sobre " + std::string(field) + ", que la tabla " + table().code + " no tiene");
+    return;
+  }
   lastOrder().ranges.push_back({i, std::move(value)});
 }
 
@@ -62,7 +67,9 @@ void ViewManager::AddRange(std::string_view childField, std::string_view parentT
   auto linkTo = [this, &parent](int parentIndex, int childIndex) {
     std::string code = parent.code;
     size_t p = static_cast<size_t>(parentIndex);
-    lastOrder().ranges.push_back({childIndex, [code, p] { return kopa::buffer(code)[p].str(); }, &parent, parentIndex});
+    // The parent row's key as stored: a row another program keyed "Y " shows its own children.
+    lastOrder().ranges.push_back(
+        {childIndex, [code, p] { return kopa::buffer(code).storedText(p); }, true, &parent, parentIndex});
   };
   for (const RelationDecl* r : catalog.childrenOf(parent.sqlName)) {
     if (!sameTextNoCase(r->child, table().sqlName)) continue;
@@ -78,7 +85,10 @@ void ViewManager::AddRange(std::string_view childField, std::string_view parentT
   std::string name(childField.substr(childField.find(':') + 1));
   int pi = parent.fieldIndex(name);
   int ci = table().fieldIndex(name);
-  assert(pi >= 0 && ci >= 0 && "no relation and no field of the same name in the parent");
+  if (pi < 0 || ci < 0) {
+    programmerError("ni relación ni campo " + name + " entre " + parent.code + " y " + table().code);
+    return;
+  }
   linkTo(pi, ci);
 }
 
@@ -121,7 +131,7 @@ void ViewManager::applyOrder() {
   v.setOrder(o ? o->key : nullptr);
   v.clearRanges();
   if (!o) return;
-  for (const auto& r : o->ranges) v.addRange(r.field, r.value, r.parent, r.parentField);
+  for (const auto& r : o->ranges) v.addRange(r.field, r.value, r.exact, r.parent, r.parentField);
 }
 
 DataStatus ViewManager::SetFilter(const std::string& condition) { return view().setFilter(condition); }

@@ -3,6 +3,8 @@
 #include "tables/declarations.h"
 #include "text_util.h"
 
+#include <kopa/rt/programmer_error.h>
+
 #include <cassert>
 
 namespace kopa {
@@ -55,6 +57,13 @@ TableBuilder& TableBuilder::autoNumber(std::string name) {
   return *this;
 }
 
+TableBuilder& TableBuilder::blankKeyAllowed(std::string name) {
+  int i = t_.fieldIndex(t_.code + ":" + name);
+  assert(i >= 0 && "a declared field");
+  t_.fields[static_cast<size_t>(i)].blankKeyAllowed = true;
+  return *this;
+}
+
 TableBuilder& TableBuilder::key(std::string name, std::vector<std::string> fields, bool unique) {
   KeyDecl k{t_.code + ":" + name, {}, unique};
   for (const auto& f : fields) {
@@ -100,9 +109,19 @@ const Catalog& Catalog::instance() {
 }
 
 const TableDecl& Catalog::table(std::string_view code) const {
-  const TableDecl* t = find(code);
-  assert(t && "no such table");
-  return *t;
+  if (const TableDecl* t = find(code)) return *t;
+  programmerError("no hay tabla " + std::string(code));
+  return strayTable();
+}
+
+const TableDecl& Catalog::strayTable() {
+  static const TableDecl stray = [] {
+    TableDecl t;
+    t.code = t.sqlName = "?";
+    t.keys.push_back(KeyDecl{.name = "?", .fields = {}});
+    return t;
+  }();
+  return stray;
 }
 
 const TableDecl* Catalog::find(std::string_view code) const {

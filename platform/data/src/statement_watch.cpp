@@ -1,11 +1,13 @@
 #include "statement_watch.h"
 
+#include <kopa/rt/user_action.h>
+
 #include <soci/postgresql/soci-postgresql.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <vector>
+#include <map>
 #include <mutex>
 #include <sys/socket.h>
 #include <thread>
@@ -18,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<double> statementSeconds{0};
 std::atomic<double> waitSeconds{0};  // the statement's time and the grace after it
+std::atomic<bool> cancelling{false};
 thread_local bool expiredOnThread = false;
 thread_local uint64_t statementsOnThread = 0;
 
@@ -25,29 +28,41 @@ Clock::duration asDuration(double seconds) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-// A thread's statement in flight, as the watchdog sees it: its connection's socket and when it
-// must have had its answer. The thread writes it without a lock (a statement costs no lock).
-struct Slot {
-  std::atomic<int> socket{-1};
-  std::atomic<Clock::rep> deadline{0};  // 0: none in flight; kExpired: its socket was shut
-  int depth = 0;                        // the thread's own: watches within a watch
-};
-constexpr Clock::rep kExpired = -1;
+// Asks the server to cancel a statement, on a thread of its own: a server that does not answer
+// that either must not hold the watchdog.
+void cancelOnServer(PGcancel* cancel) {
+  std::thread([cancel] {
+    char why[256];
+    PQcancel(cancel, why, sizeof why);
+    PQfreeCancel(cancel);
+  }).detach();
+}
 
 // One thread for the process watches every statement in flight. Every deadline is the same time
 // after its start, so a new one is never earlier than those watched: the thread sleeps until the
-// earliest, or one whole wait when none is watched, and needs no waking.
+// earliest, or one whole wait when none is watched, and needs no waking, but for a statement it
+// is to cancel at its limit.
 class Watchdog {
 public:
-  void enlist(Slot* slot) {
+  uint64_t watch(int socket, PGcancel* cancel) {
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
-    slots_.push_back(slot);
+    uint64_t id = ++last_;
+    Clock::time_point now = Clock::now();
+    watched_[id] = {socket, cancel, now + asDuration(statementSeconds), now + asDuration(waitSeconds), false};
+    // A limit may come before the deadline the thread sleeps until.
+    if (cancel) wake_.notify_all();
+    return id;
   }
 
-  void retire(Slot* slot) {
+  bool release(uint64_t id) {
     std::lock_guard lock(mutex_);
-    std::erase(slots_, slot);
+    auto it = watched_.find(id);
+    if (it == watched_.end()) return false;
+    bool expired = it->second.expired;
+    if (it->second.cancel) PQfreeCancel(it->second.cancel);
+    watched_.erase(it);
+    return expired;
   }
 
   void waitsChanged() { wake_.notify_all(); }
@@ -62,22 +77,30 @@ public:
   }
 
 private:
+  struct Watched {
+    int socket;
+    PGcancel* cancel;  // asked at the statement's limit, when the server cannot limit it itself
+    Clock::time_point limit, deadline;
+    bool expired;
+  };
+
   void loop() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       Clock::time_point now = Clock::now(), next = now + asDuration(std::max(waitSeconds.load(), 1.0));
-      for (Slot* s : slots_) {
-        Clock::rep d = s->deadline.load(std::memory_order_acquire);
-        if (d == 0 || d == kExpired) continue;
-        if (Clock::time_point(Clock::duration(d)) > now) {
-          next = std::min(next, Clock::time_point(Clock::duration(d)));
+      for (auto& [id, w] : watched_) {
+        if (w.expired) continue;
+        if (w.cancel && w.limit <= now) {
+          cancelOnServer(w.cancel);
+          w.cancel = nullptr;
+        }
+        if (w.deadline <= now) {
+          // The thread's blocked read returns at once; libpq reports the connection lost.
+          ::shutdown(w.socket, SHUT_RDWR);
+          w.expired = true;
           continue;
         }
-        // Read before the deadline is claimed: a later statement has another deadline, and the
-        // claim fails.
-        int socket = s->socket.load(std::memory_order_relaxed);
-        // The thread's blocked read returns at once; libpq reports the connection lost.
-        if (s->deadline.compare_exchange_strong(d, kExpired)) ::shutdown(socket, SHUT_RDWR);
+        next = std::min(next, w.cancel ? w.limit : w.deadline);
       }
       wake_.wait_until(lock, next);
     }
@@ -85,7 +108,8 @@ private:
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::vector<Slot*> slots_;
+  std::map<uint64_t, Watched> watched_;
+  uint64_t last_ = 0;
   bool stop_ = false;
   std::thread thread_;
 };
@@ -95,57 +119,49 @@ Watchdog& watchdog() {
   return w;
 }
 
-// The calling thread's slot, enlisted with the watchdog on its first watched statement.
-struct ThreadSlot {
-  Slot slot;
-  bool enlisted = false;
-  ~ThreadSlot() {
-    if (enlisted) watchdog().retire(&slot);
-  }
+std::atomic<uint64_t> openings{0};
+struct GaveUp {
+  bool set = false;
+  uint64_t action = 0, opening = 0;
 };
-Slot& threadSlot() {
-  thread_local ThreadSlot t;
-  if (!t.enlisted) {
-    watchdog().enlist(&t.slot);
-    t.enlisted = true;
-  }
-  return t.slot;
-}
-
-int postgresSocket(soci::session& s) {
-  if (s.get_backend_name() != "postgresql") return -1;
-  auto* backend = static_cast<soci::postgresql_session_backend*>(s.get_backend());
-  return backend && backend->conn_ ? PQsocket(backend->conn_) : -1;
-}
+thread_local GaveUp gaveUp;
 
 }  // namespace
 
-void watchStatements(double statement, double grace) {
+void watchStatements(double statement, double grace, bool cancelAtLimit) {
   statementSeconds = statement;
   waitSeconds = statement > 0 ? statement + grace : 0;
+  cancelling = cancelAtLimit && statement > 0;
   watchdog().waitsChanged();
 }
 
 double statementTimeoutSeconds() { return statementSeconds; }
+double statementWaitSeconds() { return waitSeconds; }
+
+PGconn* postgresConnection(soci::session& s) {
+  if (s.get_backend_name() != "postgresql") return nullptr;
+  auto* backend = static_cast<soci::postgresql_session_backend*>(s.get_backend());
+  return backend ? backend->conn_ : nullptr;
+}
 
 StatementWatch::StatementWatch(soci::session& s) {
   ++statementsOnThread;
-  if (waitSeconds <= 0) return;
-  int socket = postgresSocket(s);
+  if (waitSeconds > 0) start(postgresConnection(s));
+}
+
+StatementWatch::StatementWatch(PGconn* conn) {
+  ++statementsOnThread;
+  if (waitSeconds > 0) start(conn);
+}
+
+void StatementWatch::start(PGconn* conn) {
+  int socket = conn ? PQsocket(conn) : -1;
   if (socket < 0) return;
-  Slot& slot = threadSlot();
-  watching_ = true;
-  // A watch within a watch: the outer one's deadline is the earlier, and stands.
-  if (slot.depth++ > 0) return;
-  slot.socket.store(socket, std::memory_order_relaxed);
-  slot.deadline.store((Clock::now() + asDuration(waitSeconds)).time_since_epoch().count(), std::memory_order_release);
+  id_ = watchdog().watch(socket, cancelling ? PQgetCancel(conn) : nullptr);
 }
 
 StatementWatch::~StatementWatch() {
-  if (!watching_) return;
-  Slot& slot = threadSlot();
-  if (--slot.depth > 0) return;
-  if (slot.deadline.exchange(0) == kExpired) expiredOnThread = true;
+  if (id_ && watchdog().release(id_)) expiredOnThread = true;
 }
 
 uint64_t StatementWatch::statementsSent() { return statementsOnThread; }
@@ -155,5 +171,13 @@ bool StatementWatch::takeExpired() {
   expiredOnThread = false;
   return expired;
 }
+
+void serverGaveUp() { gaveUp = {true, currentAction(), openings}; }
+
+bool serverGaveUpInThisAction() {
+  return gaveUp.set && gaveUp.action == currentAction() && gaveUp.opening == openings;
+}
+
+void forgetGaveUpServers() { ++openings; }
 
 }  // namespace kopa::detail

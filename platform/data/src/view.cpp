@@ -49,10 +49,11 @@ void View::clearRanges() {
   forgetPlans();
 }
 
-void View::addRange(int fieldIndex, std::function<std::string()> value, const TableDecl* parent, int parentField) {
+void View::addRange(int fieldIndex, std::function<std::string()> value, bool exact, const TableDecl* parent,
+                    int parentField) {
   assert(fieldIndex >= 0 && static_cast<size_t>(fieldIndex) < table_->fields.size());
   assert(!parent || (parentField >= 0 && static_cast<size_t>(parentField) < parent->fields.size()));
-  ranges_.push_back({fieldIndex, std::move(value), parent, parentField});
+  ranges_.push_back({fieldIndex, std::move(value), exact, parent, parentField});
   forgetPlans();
 }
 
@@ -192,17 +193,28 @@ void View::forgetPlans() {
 }
 
 // The values of a kind of page's statement but its number of rows: ranges, then the keyset's.
+void View::bindRange(Params& p, const FieldTraits& traits, const Range& r) {
+  if (r.exact) {
+    p.addKeyPart(traits, r.value());
+    return;
+  }
+  Value v(traits);
+  v = r.value();
+  p.add(v);
+}
+
+void View::bindRanges(Params& p) {
+  for (const auto& r : ranges_) bindRange(p, table_->fields[static_cast<size_t>(r.field)].traits, r);
+}
+
 void View::bind(Page kind, const Record* from) {
-  const TableDecl& t = *table_;
   Params& p = *params_;
   p.clear();
-  for (const auto& r : ranges_) {
-    Value v(t.fields[static_cast<size_t>(r.field)].traits);
-    v = r.value();
-    p.add(v);
-  }
+  bindRanges(p);
+  // A page goes on from the row it ends on as that row is stored, to the last blank: a row another
+  // program stored beside a near twin ("Y" and "Y ") is neither skipped nor shown twice.
   if (from)
-    for (int i : keysetFields(kind)) p.add((*from)[static_cast<size_t>(i)]);
+    for (int i : keysetFields(kind)) p.addStored(*from, static_cast<size_t>(i));
 }
 
 // Rows come back in view order whichever way they were read.
@@ -301,13 +313,23 @@ DataStatus View::estimateRows(const Record* before, size_t& out) {
 DataStatus View::countBefore(const Record& from, size_t& out) { return countRows(Page::CountBefore, &from, out); }
 
 DataStatus View::reread(const Record& row, Record& out) {
-  Record key(*table_);
-  auto texts = row.position() ? *row.position() : row.primaryKeyValues();
-  const auto& pk = table_->primaryKey().fields;
-  for (size_t k = 0; k < pk.size(); ++k) key[static_cast<size_t>(pk[k])] = texts[k];
   std::vector<Record> rows;
-  DataStatus st = read(Page::Reread, &key, 1, rows);
+  DataStatus st = detail::guarded([&] {
+    Params p;
+    bindRanges(p);
+    const std::string& sql = plan(Page::Reread, 1);
+    // The row at its stored key, to the last blank (not a copy of the key that may name another).
+    const std::vector<std::string> at = row.position() ? *row.position() : row.primaryKeyValues();
+    const auto& pk = table_->primaryKey().fields;
+    for (int i : keysetFields(Page::Reread)) {
+      size_t k = static_cast<size_t>(std::find(pk.begin(), pk.end(), i) - pk.begin());
+      p.addKeyPart(table_->fields[static_cast<size_t>(i)].traits, at[k]);
+    }
+    detail::readRecords(*table_, sql, p, rows);
+    return DataStatus{};
+  });
   if (!st) return st;
+  if (rows.empty()) return {DataStatus::NotFound, "No hay más registros"};
   out.copyFrom(rows.front());
   return {};
 }
@@ -330,10 +352,11 @@ bool linkedTo(const FieldTraits& child, const FieldTraits& parentField) {
   return child.type == parentField.type && child.size == parentField.size;
 }
 
-// What a child's read binds for a parent field, as the database can say it of a stored value: a
-// text cut to the field and without its trailing blanks, a number as it is.
-std::string linkedValue(const FieldDecl& f) {
-  if (!f.traits.isText()) return f.column();
+// What a child's read binds for a parent field, as the database can say it of the stored value:
+// for an exact range the value as stored; else a text cut to the field and without its trailing
+// blanks, a number as it is.
+std::string linkedValue(const FieldDecl& f, bool exact) {
+  if (exact || !f.traits.isText()) return f.column();
   return "RTRIM(LEFT(" + f.column() + ", " + std::to_string(f.traits.capacity()) + "), ' ')";
 }
 
@@ -383,7 +406,8 @@ std::string View::alongText(Page kind, size_t count, const std::vector<Along>& a
   auto linkName = [](size_t i, size_t j) { return "k_l" + std::to_string(i) + "_" + std::to_string(j); };
   for (size_t i = 0; i < along.size(); ++i)
     for (size_t j = 0; j < linked[i].size(); ++j)
-      links += ", " + linkedValue(t.fields[static_cast<size_t>(linked[i][j]->parentField)]) + " AS " + linkName(i, j);
+      links += ", " + linkedValue(t.fields[static_cast<size_t>(linked[i][j]->parentField)], linked[i][j]->exact) +
+               " AS " + linkName(i, j);
   std::string sql = "WITH k_page AS (SELECT " + detail::columnList(t) + links + ", row_number() OVER (ORDER BY " +
                     orderText(kind) + ") AS k_row FROM " + t.sqlName + (where.empty() ? "" : " WHERE " + where) +
                     " ORDER BY " + orderText(kind) + " LIMIT " + std::to_string(count) + ")";
@@ -470,9 +494,7 @@ void View::readAlong(Page kind, size_t count, const std::vector<Along>& wanted, 
         p.addInteger(place);
         continue;
       }
-      Value v(a.view->table_->fields[static_cast<size_t>(r.field)].traits);
-      v = r.value();
-      p.add(v);
+      bindRange(p, a.view->table_->fields[static_cast<size_t>(r.field)].traits, r);
     }
   }
   std::vector<std::vector<Record>> rows(along.size());
@@ -498,9 +520,7 @@ void View::readAlong(Page kind, size_t count, const std::vector<Along>& wanted, 
                             binds[i]->copyOne(linked, at++);
                             continue;
                           }
-                          Value v(along[i].view->table_->fields[static_cast<size_t>(r.field)].traits);
-                          v = r.value();
-                          binds[i]->add(v);
+                          bindRange(*binds[i], along[i].view->table_->fields[static_cast<size_t>(r.field)].traits, r);
                         }
                       }
                     });

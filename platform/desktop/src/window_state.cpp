@@ -20,7 +20,7 @@ int typingLimit(const Control& c) {
 
 WindowState takeState(Window& window) {
   WindowState s;
-  s.title = window.title;
+  s.title = window.shownTitle();
   s.viewOnly = window.viewOnly;
   for (size_t i = 0; i < s.status.size(); ++i) s.status[i] = window.status[i];
   s.x = window.x;
@@ -54,6 +54,7 @@ WindowState takeState(Window& window) {
       cs.row = c.list->selectedRow();
       cs.paged = c.list->position(cs.before, cs.total);
       cs.menu = c.list->menu();
+      cs.buttons = c.list->buttons();
     }
     s.controls.push_back(std::move(cs));
   }

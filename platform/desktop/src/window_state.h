@@ -34,10 +34,11 @@ struct ControlState {
   size_t before = 0, total = 0;
   long drawing = 0;
   std::vector<MenuItem> menu;  // its popup menu now
+  std::vector<int> buttons;    // the buttons that act on its rows
 };
 
 struct WindowState {
-  std::string title;
+  std::string title;               // as shown: a form in view mode says "Consulta"
   bool viewOnly = false;           // a form in view mode
   std::array<std::string, 4> status;
   int x = 0, y = 0, w = 0, h = 0;  // dialog units

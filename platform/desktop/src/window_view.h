@@ -17,7 +17,7 @@
 
 class QAction;
 class QLabel;
-class QToolBar;
+class QPushButton;
 class QGridLayout;
 class QTabWidget;
 class QStatusBar;
@@ -93,6 +93,7 @@ private:
   void renderItems(int n, const ControlState& s);
   void renderOption(int n, const ControlState& s);
   void place(const WindowState& s, bool first);
+  QSize frameRoom() const;
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key
   void takeTyping(int except);  // the text control the cursor is in, as if it were left
@@ -118,8 +119,8 @@ private:
   bool forceTexts_ = false;
   bool interrupted_ = false;
   bool viewOnly_ = false;  // drawing a form in view mode
-  QToolBar* toolbar_ = nullptr;
-  QHash<int, QAction*> toolActions_;  // by tool id
+  QWidget* toolbar_ = nullptr;  // the toolbar's row of buttons
+  QHash<int, QPushButton*> toolButtons_;  // by tool id
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
   int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
 };

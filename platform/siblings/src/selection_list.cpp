@@ -7,6 +7,7 @@
 #include <kopa/data/catalog.h>
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
+#include <kopa/rt/programmer_error.h>
 #include <kopa/waq55.h>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ public:
     // Like every procedure: no window for a user who may not run it.
     waq::PROCESO().set(setup_.name);
     if (!waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), setup_.name).allowed) {
-      tellRefused(window_->title);
+      tellRefused(window_->title, waq55::rightsUnread(), waq55::rightsUnreadCode());
       return StepAbort;
     }
     Window& w = *window_;
@@ -95,9 +96,8 @@ private:
       std::string value;
       switch (r.source) {
         case ContextRange::Source::Global: {
-          GlobalVar* g = findGlobal(r.value);
-          assert(g && "a selection list reads a global that does not exist");
-          value = g->get();
+          if (GlobalVar* g = findGlobal(r.value)) value = g->get();
+          else programmerError("una lista de selección lee la global " + r.value + ", que no existe");
           break;
         }
         case ContextRange::Source::Primed: value = field(r.field).clipped(); break;

@@ -25,9 +25,15 @@ protected:
     ASSERT_TRUE(addLine("T04", "C3", 1));
     transactions.addRange(trf.fieldIndex("TRF:COMPANIA"), [] { return std::string("01"); });
     lines.setOrder(trfi.key("TRFI:TRFILLAVE"));
-    for (const char* f : {"COMPANIA", "TRANSACCION"})
-      lines.addRange(trfi.fieldIndex(f), [f] { return buffer("TRF")[std::string("TRF:") + f].str(); }, &trf,
-                     trf.fieldIndex(f));
+    // As a child list ranges on its parent row: the row's key as stored.
+    for (const char* f : {"COMPANIA", "TRANSACCION"}) {
+      int parentField = trf.fieldIndex(f);
+      lines.addRange(trfi.fieldIndex(f), [parentField] { return buffer("TRF").storedText(static_cast<size_t>(parentField)); },
+                     true, &trf, parentField);
+    }
+    // The lines' own statement prepared: what a read sends is then the read alone.
+    std::vector<Record> none;
+    lines.first(8, none);
   }
 
   static DataStatus addLine(const std::string& transaction, const std::string& imputation, int item) {

@@ -14,6 +14,9 @@ struct FieldDecl {
   std::string name;  // "TRF:COMPANIA"
   FieldTraits traits;
   bool autoNumber = false;  // a LONG the data module numbers on insert when it is 0 (last + 1)
+  // A part of the primary key that may be stored blank (a tag a row need not carry): any other
+  // key part a user types is never saved blank.
+  bool blankKeyAllowed = false;
   std::string column() const;  // "COMPANIA": the SQL column
 };
 
@@ -57,6 +60,7 @@ public:
   TableBuilder& field(std::string name, FieldTraits traits);  // "COMPANIA": the code is prefixed
   TableBuilder& fields(const std::vector<std::string>& names, FieldTraits traits);  // a run alike
   TableBuilder& autoNumber(std::string name);              // a LONG numbered on insert
+  TableBuilder& blankKeyAllowed(std::string name);         // a key part that may be blank
   TableBuilder& key(std::string name, std::vector<std::string> fields, bool unique = true);
   TableBuilder& watched();
   TableDecl build() const;
@@ -69,12 +73,16 @@ class Catalog {
 public:
   static const Catalog& instance();  // every table of the module, declared on first use
 
-  const TableDecl& table(std::string_view code) const;  // asserts that it exists
+  // A table of the module: an unknown code is a programmer error, and gets strayTable().
+  const TableDecl& table(std::string_view code) const;
   const TableDecl* find(std::string_view code) const;   // case-insensitive; nullptr if absent
   const std::vector<TableDecl>& tables() const { return tables_; }
   const std::vector<RelationDecl>& relations() const { return relations_; }
   std::vector<const RelationDecl*> childrenOf(std::string_view parentCode) const;
   std::vector<const RelationDecl*> parentsOf(std::string_view childCode) const;
+
+  // What a wrong table name gets, so that its caller can go on: no fields, a key of none.
+  static const TableDecl& strayTable();
 
   // Declaration side (used by the table files).
   void add(TableDecl table);

@@ -29,11 +29,13 @@ public:
   const KeyDecl* order() const { return order_; }
 
   // Range: rows whose field equals a value read when the page is fetched (a local, a global or
-  // a parent buffer's field). A range on the current row of a parent table names the parent's
-  // field too: the parent's pages can then bring this view's first page along (bringAlong).
+  // a parent buffer's field). A value is compared as a write stores it (without trailing blanks),
+  // or, `exact`, as it is: a parent row's stored key, to the last blank. A range on the current
+  // row of a parent table names the parent's field too: the parent's pages can then bring this
+  // view's first page along (bringAlong).
   void clearRanges();
-  void addRange(int fieldIndex, std::function<std::string()> value, const TableDecl* parent = nullptr,
-                int parentField = -1);
+  void addRange(int fieldIndex, std::function<std::string()> value, bool exact = false,
+                const TableDecl* parent = nullptr, int parentField = -1);
 
   // SQL filter: a condition in SQL on the table's columns, combined with the ranges.
   // An empty text removes it. The result tells whether the database accepts it; a refused
@@ -110,9 +112,12 @@ private:
   struct Range {
     int field;
     std::function<std::string()> value;
+    bool exact = false;
     const TableDecl* parent = nullptr;  // ranged on the current row of this table's
     int parentField = -1;               // field
   };
+  void bindRanges(detail::Params& p);
+  static void bindRange(detail::Params& p, const FieldTraits& traits, const Range& r);
   std::vector<Range> ranges_;
   std::string filter_;
   std::map<std::pair<Page, size_t>, std::string> plans_;  // SQL by kind of page and rows

@@ -49,6 +49,8 @@ public:
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
   virtual void showRows(size_t /*rows*/) {}
   virtual std::vector<MenuItem> menu() { return {}; }   // its popup menu now; empty: none
+  // The buttons that act on its rows (select, insert, change, delete...), by control number.
+  virtual std::vector<int> buttons() { return {}; }
 };
 
 // A button of the window's toolbar (the record navigation of a form): pressing it posts a
@@ -116,12 +118,15 @@ public:
   const WindowDef& definition() const { return *def_; }
   int count() const { return static_cast<int>(controls_.size()); }
   Control& control(int number);  // 1-based; asserts
-  Control* find(std::string_view name);  // case-insensitive; nullptr when absent
-  int number(std::string_view name);     // 0 when absent
+  // Case-insensitive; nullptr when absent: for a control the window may lack.
+  Control* find(std::string_view name);
+  // A control the window has: an absent name is a programmer error (0, after it is reported).
+  int number(std::string_view name);
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
-  // Properties (0 = no control: ignored). Rights locks win: a hide-locked control stays hidden,
-  // a disable-locked one stays disabled.
+  // Properties. A number that is no control of the window is a programmer error: reported, and
+  // nothing changes. Rights locks win: a hide-locked control stays hidden, a disable-locked one
+  // stays disabled.
   void hide(int c);
   void unhide(int c);
   void disable(int c);
@@ -149,6 +154,8 @@ public:
   std::string procedure;  // the procedure that opened it ("Kopa2:FrmTRF")
   std::string title;
   bool viewOnly = false;  // a form in view mode: a display shows nothing it holds as changeable
+  // The title as a display shows it: a form in view mode says "Consulta".
+  std::string shownTitle() const { return viewOnly ? title + " - Consulta" : title; }
   std::vector<ToolButton> tools;                  // its toolbar, in order
   const ToolButton* tool(std::string_view name) const;  // case-insensitive; nullptr when absent
   std::string status[4];  // status-bar zones
@@ -196,6 +203,7 @@ public:
   bool apply(const UserAction& a, std::string& error);
 
 private:
+  bool known(int c, const char* operation) const;  // reports a number that is no control
   bool applyType(Control& c, const std::string& typed, std::string& error);
   void showValue(Control& c);
 
