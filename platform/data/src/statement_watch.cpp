@@ -7,7 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <map>
+#include <vector>
 #include <mutex>
 #include <sys/socket.h>
 #include <thread>
@@ -38,34 +38,42 @@ void cancelOnServer(PGcancel* cancel) {
   }).detach();
 }
 
+// A thread's statement in flight, as the watchdog sees it. The thread writes it without a lock,
+// so that a statement costs no lock that every thread takes: the watchdog reads it, and claims
+// what it acts on (the deadline, the cancel request) so that it never acts on a later statement.
+struct Slot {
+  std::atomic<int> socket{-1};
+  std::atomic<Clock::rep> deadline{0};   // 0: none in flight; kExpired: its socket was shut
+  std::atomic<Clock::rep> limit{0};      // when to ask the server to cancel it
+  std::atomic<PGcancel*> cancel{nullptr};  // the request, when the server cannot limit it itself
+  int depth = 0;                           // the thread's own: watches within a watch
+};
+constexpr Clock::rep kExpired = -1;
+
+Clock::time_point at(Clock::rep r) { return Clock::time_point(Clock::duration(r)); }
+
 // One thread for the process watches every statement in flight. Every deadline is the same time
 // after its start, so a new one is never earlier than those watched: the thread sleeps until the
 // earliest, or one whole wait when none is watched, and needs no waking, but for a statement it
 // is to cancel at its limit.
 class Watchdog {
 public:
-  uint64_t watch(int socket, PGcancel* cancel) {
+  void enlist(Slot* slot) {
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
-    uint64_t id = ++last_;
-    Clock::time_point now = Clock::now();
-    watched_[id] = {socket, cancel, now + asDuration(statementSeconds), now + asDuration(waitSeconds), false};
-    // A limit may come before the deadline the thread sleeps until.
-    if (cancel) wake_.notify_all();
-    return id;
+    slots_.push_back(slot);
   }
 
-  bool release(uint64_t id) {
+  void retire(Slot* slot) {
     std::lock_guard lock(mutex_);
-    auto it = watched_.find(id);
-    if (it == watched_.end()) return false;
-    bool expired = it->second.expired;
-    if (it->second.cancel) PQfreeCancel(it->second.cancel);
-    watched_.erase(it);
-    return expired;
+    std::erase(slots_, slot);
   }
 
-  void waitsChanged() { wake_.notify_all(); }
+  // Taken first, the lock makes sure the watchdog has not read the slots it is to read again.
+  void waitsChanged() {
+    { std::lock_guard lock(mutex_); }
+    wake_.notify_all();
+  }
 
   ~Watchdog() {
     {
@@ -77,30 +85,25 @@ public:
   }
 
 private:
-  struct Watched {
-    int socket;
-    PGcancel* cancel;  // asked at the statement's limit, when the server cannot limit it itself
-    Clock::time_point limit, deadline;
-    bool expired;
-  };
-
   void loop() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
       Clock::time_point now = Clock::now(), next = now + asDuration(std::max(waitSeconds.load(), 1.0));
-      for (auto& [id, w] : watched_) {
-        if (w.expired) continue;
-        if (w.cancel && w.limit <= now) {
-          cancelOnServer(w.cancel);
-          w.cancel = nullptr;
-        }
-        if (w.deadline <= now) {
-          // The thread's blocked read returns at once; libpq reports the connection lost.
-          ::shutdown(w.socket, SHUT_RDWR);
-          w.expired = true;
+      for (Slot* s : slots_) {
+        Clock::rep d = s->deadline.load(std::memory_order_acquire);
+        if (d == 0 || d == kExpired) continue;
+        Clock::time_point limit = at(s->limit.load(std::memory_order_relaxed));
+        if (limit <= now)
+          if (PGcancel* c = s->cancel.exchange(nullptr)) cancelOnServer(c);
+        if (at(d) > now) {
+          next = std::min(next, s->cancel.load(std::memory_order_relaxed) ? limit : at(d));
           continue;
         }
-        next = std::min(next, w.cancel ? w.limit : w.deadline);
+        // Read before the deadline is claimed: a later statement has another deadline, and the
+        // claim fails.
+        int socket = s->socket.load(std::memory_order_relaxed);
+        // The thread's blocked read returns at once; libpq reports the connection lost.
+        if (s->deadline.compare_exchange_strong(d, kExpired)) ::shutdown(socket, SHUT_RDWR);
       }
       wake_.wait_until(lock, next);
     }
@@ -108,8 +111,7 @@ private:
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::map<uint64_t, Watched> watched_;
-  uint64_t last_ = 0;
+  std::vector<Slot*> slots_;
   bool stop_ = false;
   std::thread thread_;
 };
@@ -117,6 +119,23 @@ private:
 Watchdog& watchdog() {
   static Watchdog w;
   return w;
+}
+
+// The calling thread's slot, enlisted with the watchdog on its first watched statement.
+struct ThreadSlot {
+  Slot slot;
+  bool enlisted = false;
+  ~ThreadSlot() {
+    if (enlisted) watchdog().retire(&slot);
+  }
+};
+Slot& threadSlot() {
+  thread_local ThreadSlot t;
+  if (!t.enlisted) {
+    watchdog().enlist(&t.slot);
+    t.enlisted = true;
+  }
+  return t.slot;
 }
 
 std::atomic<uint64_t> openings{0};
@@ -157,11 +176,26 @@ StatementWatch::StatementWatch(PGconn* conn) {
 void StatementWatch::start(PGconn* conn) {
   int socket = conn ? PQsocket(conn) : -1;
   if (socket < 0) return;
-  id_ = watchdog().watch(socket, cancelling ? PQgetCancel(conn) : nullptr);
+  Slot& slot = threadSlot();
+  watching_ = true;
+  // A watch within a watch: the outer one's deadline is the earlier, and stands.
+  if (slot.depth++ > 0) return;
+  Clock::time_point now = Clock::now();
+  PGcancel* cancel = cancelling ? PQgetCancel(conn) : nullptr;
+  slot.socket.store(socket, std::memory_order_relaxed);
+  slot.limit.store((now + asDuration(statementSeconds)).time_since_epoch().count(), std::memory_order_relaxed);
+  slot.cancel.store(cancel, std::memory_order_relaxed);
+  slot.deadline.store((now + asDuration(waitSeconds)).time_since_epoch().count(), std::memory_order_release);
+  // A limit may come before the deadline the watchdog sleeps until.
+  if (cancel) watchdog().waitsChanged();
 }
 
 StatementWatch::~StatementWatch() {
-  if (id_ && watchdog().release(id_)) expiredOnThread = true;
+  if (!watching_) return;
+  Slot& slot = threadSlot();
+  if (--slot.depth > 0) return;
+  if (slot.deadline.exchange(0) == kExpired) expiredOnThread = true;
+  if (PGcancel* c = slot.cancel.exchange(nullptr)) PQfreeCancel(c);
 }
 
 uint64_t StatementWatch::statementsSent() { return statementsOnThread; }

@@ -36,7 +36,7 @@ public:
 
 private:
   void start(PGconn* conn);
-  uint64_t id_ = 0;
+  bool watching_ = false;
 };
 
 // The libpq connection of a PostgreSQL session; null for any other.
