@@ -2,6 +2,8 @@
 #include <kopa/rt/scripted_display.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace kopa {
@@ -10,17 +12,72 @@ namespace {
 // Ends a procedure that keeps its windows open after the driver has gone.
 struct ScriptAbandoned {};
 constexpr int kCloseAttempts = 50;
+
+// A hand-off between the driver and the procedure thread sleeps on the condition variable, after
+// a short wait awake while that pays: the other side of a quick action answers within a few
+// microseconds, where a sleeping thread takes tens of them to wake on an idle machine. The wait
+// awake never gives the processor up (nor asks for it back), and a side gives it up for a while
+// when it keeps ending asleep all the same (a busy machine, where the other side waits for a
+// processor); no more threads wait awake at once than a quarter of the processors, so that many
+// sessions at once sleep.
+constexpr auto kAwake = std::chrono::microseconds(50);
+constexpr int kMissesBeforeRest = 4;
+constexpr int kRest = 256;  // waits that sleep at once after the misses
+std::atomic<int> awake{0};
+
+int awakeAllowed() {
+  static const int n = std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 4));
+  return n;
+}
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 }  // namespace
 
-// Every hand-off between the driver and the procedure thread sleeps on the condition variable:
-// a thread that spun or yielded instead would take the processor the other side needs.
-void ScriptedDisplay::changed() { cv_.notify_all(); }
+void ScriptedDisplay::changed() {
+  changes_.fetch_add(1, std::memory_order_release);
+  cv_.notify_all();
+}
 
 // The waiter wakes to a free lock: told while it was held, it would wake only to wait for it.
 void ScriptedDisplay::changed(std::unique_lock<std::mutex>& lock) {
+  changes_.fetch_add(1, std::memory_order_release);
   lock.unlock();
   cv_.notify_all();
   lock.lock();
+}
+
+template <class Ready>
+void ScriptedDisplay::await(std::unique_lock<std::mutex>& lock, Ready ready, Spin& spin) {
+  if (ready()) return;
+  if (spin.rest > 0) {
+    --spin.rest;
+  } else if (awake.fetch_add(1, std::memory_order_relaxed) < awakeAllowed()) {
+    auto until = std::chrono::steady_clock::now() + kAwake;
+    while (!ready() && std::chrono::steady_clock::now() < until) {
+      uint64_t seen = changes_.load(std::memory_order_acquire);
+      lock.unlock();
+      while (changes_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) relax();
+      lock.lock();
+    }
+    awake.fetch_sub(1, std::memory_order_relaxed);
+    if (ready()) {
+      spin.misses = 0;
+      return;
+    }
+    if (++spin.misses >= kMissesBeforeRest) {
+      spin.misses = 0;
+      spin.rest = kRest;
+    }
+  } else {
+    awake.fetch_sub(1, std::memory_order_relaxed);
+  }
+  cv_.wait(lock, ready);
 }
 
 ScriptedDisplay::ScriptedDisplay() = default;
@@ -89,7 +146,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
 }
 
 void ScriptedDisplay::waitIdle(std::unique_lock<std::mutex>& lock) {
-  cv_.wait(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); });
+  await(lock, [this] { return !hasAction_ && !task_ && (waiting_ || returned_ || !running_); }, driverSpin_);
   if (!failure_.empty()) {
     std::string f = failure_;
     failure_.clear();
@@ -215,7 +272,7 @@ UserAction ScriptedDisplay::nextAction(Window& window) {
   for (;;) {
     waiting_ = true;
     changed(lock);
-    cv_.wait(lock, [this] { return hasAction_ || task_ || closingAll_; });
+    await(lock, [this] { return hasAction_ || task_ || closingAll_; }, procedureSpin_);
     if (task_) {
       auto fn = task_;  // task_ stays set until fn has run: the driver waits on it
       lock.unlock();

@@ -6,6 +6,7 @@
 #include <kopa/rt/display.h>
 #include <kopa/rt/window.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -75,14 +76,23 @@ public:
 private:
   void act(UserAction a);
   void waitIdle(std::unique_lock<std::mutex>& lock);
-  // Every change of the state below is told through changed(); the other side waits for it on
-  // the condition variable.
+  // Every change of the state below is told through changed(); the other side waits for it in
+  // await(), awake for a moment where that pays (see scripted_display.cpp), then asleep on the
+  // condition variable. Each side keeps its own record of whether waiting awake pays.
+  struct Spin {
+    int misses = 0;  // waits awake in a row that ended asleep all the same
+    int rest = 0;    // waits left that sleep at once
+  };
   void changed();
   void changed(std::unique_lock<std::mutex>& lock);  // told once the lock is let go
+  template <class Ready>
+  void await(std::unique_lock<std::mutex>& lock, Ready ready, Spin& spin);
   Control& usableControl(const std::string& name);
 
   mutable std::mutex mutex_;
   std::condition_variable cv_;
+  std::atomic<uint64_t> changes_{0};  // counts changed(): what a wait awake watches
+  Spin driverSpin_, procedureSpin_;
   std::thread thread_;
   bool running_ = false;   // the procedure thread exists and has not ended
   bool returned_ = false;  // the procedure returned; its thread stays for onProcedureThread
