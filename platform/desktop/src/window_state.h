@@ -40,7 +40,7 @@ struct WindowState {
   int x = 0, y = 0, w = 0, h = 0;  // dialog units
   bool place = false;              // the procedure changed the position: move the window there
   int focus = 0;
-  std::vector<Window::Alert> alerts;  // alerted key codes, with the control they belong to
+  KeyAlerts alerts;  // alerted key codes, with the control they belong to
   std::vector<std::pair<int, int>> keyButtons;  // key code, the button it presses
   std::vector<ToolButton> tools;       // the window's toolbar
   std::vector<ControlState> controls;  // by control number - 1

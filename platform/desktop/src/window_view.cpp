@@ -555,10 +555,7 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
 bool WindowView::alerted(int code, const QObject* receiver) const {
   if (!code) return false;
   if (boundButton(code)) return true;
-  int focus = controlOf(receiver);
-  for (const auto& a : state_.alerts)
-    if (a.keycode == code && (!a.control || a.control == focus)) return true;
-  return false;
+  return state_.alerts.at(code, controlOf(receiver));
 }
 
 int WindowView::boundButton(int code) const {

@@ -354,24 +354,6 @@ void Window::select(int c) {
   focus_ = c;
 }
 
-void Window::alert(int keycode, int control) {
-  for (const Alert& a : alerts_)
-    if (a.keycode == keycode && a.control == control) return;
-  alerts_.push_back({keycode, control});
-}
-
-bool Window::alerted(int keycode) const {
-  for (const Alert& a : alerts_)
-    if (a.keycode == keycode) return true;
-  return false;
-}
-
-bool Window::alertedAt(int keycode, int focus) const {
-  for (const Alert& a : alerts_)
-    if (a.keycode == keycode && (!a.control || a.control == focus)) return true;
-  return false;
-}
-
 const ToolButton* Window::tool(std::string_view name) const {
   for (const ToolButton& t : tools)
     if (sameTextNoCase(t.name, name)) return &t;
