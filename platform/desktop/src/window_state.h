@@ -20,8 +20,8 @@ struct ControlState {
   int parent = 0;
   int tabIndex = 0;
   bool bound = false;  // shows a variable
-  // Entries: the characters that can be typed (the narrower of a text picture and a text field
-  // it shows); 0: no such limit.
+  // Entries, text boxes and combos: the characters that can be typed (the narrower of a text
+  // picture and a text field it shows; a combo's items fit besides); 0: no such limit.
   int typingLimit = 0;
   // Lists: the rows of the current page, one text per column.
   bool hasList = false;

@@ -9,6 +9,7 @@
 #include <kopa/rt/window.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -466,6 +467,22 @@ void WindowView::commitText(int n, bool enter) {
   send({UserAction::Kind::Type, n, text, 0});
 }
 
+// Typed into a text control since it was drawn and not yet sent to the procedure.
+bool WindowView::typedNotSent(int n) const {
+  const Item& item = items_[n - 1];
+  if (!takesText(def(n).kind) || !item.widget) return false;
+  std::string now = widgetText(n);
+  return now != item.shown && !(item.sentText && *item.sentText == now);
+}
+
+// A value the procedure puts into the entry the user is in is selected whole when the old one
+// was (as an entry reached by Tab has it), so that typing replaces it as it would have the old.
+void WindowView::replaceText(QLineEdit* e, const QString& text, bool userIsIn) {
+  bool whole = e->text().isEmpty() || e->selectedText() == e->text();
+  e->setText(text);
+  if (userIsIn && whole) e->selectAll();
+}
+
 // A button pressed by its accelerator or a key leaves the focus where it was: what the user typed
 // there is taken first, as leaving the entry would.
 void WindowView::pressed(int n) {
@@ -683,20 +700,30 @@ void WindowView::focusControl(int n) {
   if (!w) return;
   // A window that is not the user's current one keeps its focus for when the user comes back.
   w->setFocus(Qt::OtherFocusReason);
+  // Its whole text selected, as the Tab key leaves it, so that typing replaces it.
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+  else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w)) sp->selectAll();
 }
 
-void WindowView::renderItems(int n, const ControlState& s) {
+void WindowView::renderItems(int n, const ControlState& s, bool keep) {
   Item& item = items_[n - 1];
   auto* c = static_cast<QComboBox*>(item.widget);
   if (item.from != s.from || c->count() == 0) {
     item.from = s.from;
     c->clear();
     for (const auto& it : parseItems(s.from)) c->addItem(qs(it.text));
+    keep = false;  // the items went, and the text typed with them
   }
+  if (QLineEdit* e = c->lineEdit()) {
+    e->setReadOnly(s.readOnly || viewOnly_);
+    if (e->maxLength() != s.typingLimit) e->setMaxLength(s.typingLimit > 0 ? s.typingLimit : kNoLimit);
+  }
+  // Choosing even the item shown puts its text back into a combo's entry: the text the user is
+  // in stays as it is.
+  if (keep) return;
   c->setCurrentIndex(s.selected >= 1 && s.selected <= c->count() ? s.selected - 1 : -1);
   if (def(n).kind == ControlKind::Combo && c->currentText().toStdString() != s.text) c->setEditText(qs(s.text));
-  if (c->lineEdit()) c->lineEdit()->setReadOnly(s.readOnly || viewOnly_);
 }
 
 void WindowView::renderOption(int n, const ControlState& s) {
@@ -718,6 +745,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
   const ControlDef& d = *item.def;
   QWidget* w = item.widget;
   if (!w) return;
+  const bool typing = typedNotSent(n);
   item.sentText.reset();
   if (d.kind == ControlKind::Tab) {
     if (item.sheet) {
@@ -733,17 +761,21 @@ void WindowView::renderControl(int n, const ControlState& s) {
   w->setEnabled(!s.disabled && !(viewOnly_ && choice));
   const bool readOnly = s.readOnly || viewOnly_;
   std::string text = shownText(d, s);
-  // What the user is typing into the entry that has the focus, or typed into the one the runtime
-  // refused and gives the focus back to, stays until the procedure changes the value.
+  // The control the user is in (or typed into and is given back after a refusal) keeps its text,
+  // cursor and selection: what is typed there and not yet handed over, and what was handed over
+  // and the procedure left as it was (a refused value, to be mended). A value the procedure
+  // changed shows.
   bool editing = w == focusWidget() || w->isAncestorOf(focusWidget()) || n == refusedControl_;
-  bool keep = !forceTexts_ && drawn_ && editing && text == item.shown;
+  bool keep = !forceTexts_ && drawn_ && editing && (typing || text == item.shown);
   switch (d.kind) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
       // Typing beyond what the picture shows or the field holds is impossible; refusing it only
-      // when the entry is left would lose what was typed.
-      e->setMaxLength(s.typingLimit > 0 ? s.typingLimit : kNoLimit);
-      if (!keep && e->text().toStdString() != text) e->setText(qs(text));
+      // when the entry is left would lose what was typed. Setting the limit puts the cursor at
+      // the end: only when it changes.
+      int limit = s.typingLimit > 0 ? s.typingLimit : kNoLimit;
+      if (e->maxLength() != limit) e->setMaxLength(limit);
+      if (!keep && e->text().toStdString() != text) replaceText(e, qs(text), editing);
       e->setReadOnly(readOnly);
       break;
     }
@@ -756,7 +788,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::Spin: {
       auto* sp = static_cast<QDoubleSpinBox*>(w);
       QSignalBlocker block(sp);
-      if (!keep) sp->setValue(readNumber(text));
+      if (!keep && sp->value() != readNumber(text)) sp->setValue(readNumber(text));
       sp->setReadOnly(readOnly);
       break;
     }
@@ -777,7 +809,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::DropList:
     case ControlKind::Combo: {
       QSignalBlocker block(w);
-      renderItems(n, s);
+      renderItems(n, s, keep);
       break;
     }
     case ControlKind::Option:

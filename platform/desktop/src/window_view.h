@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QLineEdit;
 class QLabel;
 class QToolBar;
 class QGridLayout;
@@ -90,7 +91,9 @@ private:
   QWidget* makeWidget(int n, QWidget* host, const std::vector<std::vector<int>>& kids);
   void connectWidget(int n);
   void renderControl(int n, const ControlState& s);
-  void renderItems(int n, const ControlState& s);
+  void renderItems(int n, const ControlState& s, bool keep);
+  bool typedNotSent(int n) const;
+  static void replaceText(QLineEdit* e, const QString& text, bool userIsIn);
   void renderOption(int n, const ControlState& s);
   void place(const WindowState& s, bool first);
   void send(const UserAction& a);
