@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace kopa::desktop {
 
@@ -487,9 +489,12 @@ void WindowView::replaceText(QLineEdit* e, const QString& text, bool userIsIn) {
 // there is taken first, as leaving the entry would.
 void WindowView::pressed(int n) {
   if (rendering_) return;
-  takeTyping(n);
+  // The button that leaves without saving (Esc's) abandons what was typed: it is never judged.
+  if (!abandons(n)) takeTyping(n);
   send({UserAction::Kind::Press, n, "", 0});
 }
+
+bool WindowView::abandons(int button) const { return button && button == boundButton(EscKey); }
 
 void WindowView::takeTyping(int except) {
   int typing = controlOf(focusWidget());
@@ -529,6 +534,11 @@ void WindowView::renderTools(const std::vector<ToolButton>& tools) {
 
 void WindowView::send(const UserAction& a) {
   if (rendering_ || !onAction) return;
+  bool leaving = a.kind == UserAction::Kind::Close || (a.kind == UserAction::Kind::Press && abandons(a.control));
+  if (heldBack_ && !leaving) {
+    int typed = std::exchange(heldBack_, 0);
+    commitText(typed, false);
+  }
   switch (a.kind) {
     case UserAction::Kind::Type:
     case UserAction::Kind::Press:
@@ -548,7 +558,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
     // Switching to another program or opening a menu does not leave the entry.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       int n = controlOf(watched);
-      if (n && takesText(def(n).kind)) commitText(n, false);
+      // Clicking the button that leaves without saving keeps the typing back: it is taken only
+      // when the user goes on in the window instead.
+      if (n && takesText(def(n).kind)) {
+        if (abandons(controlOf(QApplication::focusWidget()))) heldBack_ = n;
+        else commitText(n, false);
+      }
     }
   }
   if (e->type() == QEvent::KeyPress) {
@@ -765,7 +780,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
   // cursor and selection: what is typed there and not yet handed over, and what was handed over
   // and the procedure left as it was (a refused value, to be mended). A value the procedure
   // changed shows.
-  bool editing = w == focusWidget() || w->isAncestorOf(focusWidget()) || n == refusedControl_;
+  bool editing = w == focusWidget() || w->isAncestorOf(focusWidget()) || n == refusedControl_ || n == heldBack_;
   bool keep = !forceTexts_ && drawn_ && editing && (typing || text == item.shown);
   switch (d.kind) {
     case ControlKind::Entry: {

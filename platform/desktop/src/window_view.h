@@ -98,6 +98,7 @@ private:
   void place(const WindowState& s, bool first);
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key
+  bool abandons(int button) const;  // leaves the window without saving (the one Esc presses)
   void takeTyping(int except);  // the text control the cursor is in, as if it were left
   void renderTools(const std::vector<ToolButton>& tools);
   int boundButton(int code) const;
@@ -125,6 +126,7 @@ private:
   QHash<int, QAction*> toolActions_;  // by tool id
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
   int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
+  int heldBack_ = 0;       // the text control left for the leaving button: its typing not yet sent
 };
 
 }  // namespace kopa::desktop

@@ -1,6 +1,7 @@
 // A clerk who works by keyboard: the list's keys act on the list alone, Enter presses the focused
-// button, an accelerator or Esc first takes what was typed into the entry, Esc leaves as Cancel
-// does and F1 presses Help. Real key events into the focused widget throughout.
+// button, an accelerator first takes what was typed into the entry, Esc leaves as Cancel does
+// (abandoning what was typed) and F1 presses Help. Real key events into the focused widget
+// throughout.
 #include "desk_fixture.h"
 #include "user_input.h"
 
@@ -76,6 +77,7 @@ TEST_F(DeskTest, AltWithALetterNoButtonAnswersToTypesNothing) {
 TEST_F(DeskTest, EscLeavesAsCancelDoesAskingWhatCancelAsks) {
   user::click(driver->widget("?Name"));
   user::type(view(), "ana");
+  user::key(view(), Qt::Key_Tab);
   driver->answer(kopa::ButtonNo);
   user::key(view(), Qt::Key_Escape);
   driver->settle();
