@@ -60,10 +60,12 @@ void DesktopDriver::Impl::waitIdle() {
 }
 
 // A user acts in a window once the window system has made it the active one: a new window is
-// waited for (at once offscreen; a window never made active is acted on all the same).
+// waited for, and the window a closed one leaves on top is made active, as a window manager makes
+// it (a window never made active is acted on all the same).
 void DesktopDriver::Impl::waitActive(DesktopDriver& driver) {
   QWidget* v = driver.topView();
   if (!v || !v->isVisible() || QApplication::activeWindow() == v->window()) return;
+  v->window()->activateWindow();
   (void)QTest::qWaitForWindowActive(v->window(), kActivationWait);
 }
 

@@ -3,6 +3,7 @@
 #include "case_validator.h"
 #include "form_plan.h"
 #include "list_widget.h"
+#include "text_box.h"
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/value.h>
@@ -261,7 +262,7 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       break;
     }
     case ControlKind::TextBox: {
-      auto* t = new QPlainTextEdit(host);
+      auto* t = new TextBox(host);
       t->setTabChangesFocus(true);
       t->setMinimumHeight(units_.py(8 * kTextBoxLines + 4));
       w = t;
@@ -795,7 +796,8 @@ void WindowView::renderControl(int n, const ControlState& s) {
       break;
     }
     case ControlKind::TextBox: {
-      auto* t = static_cast<QPlainTextEdit*>(w);
+      auto* t = static_cast<TextBox*>(w);
+      if (t->maxLength() != s.typingLimit) t->setMaxLength(s.typingLimit);
       if (!keep && t->toPlainText().toStdString() != text) t->setPlainText(qs(text));
       t->setReadOnly(readOnly);
       break;

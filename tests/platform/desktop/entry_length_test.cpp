@@ -1,6 +1,8 @@
 // An entry takes no more characters than its field holds, where the field is narrower than the
-// entry's picture: keys typed beyond it are not taken, so nothing typed is refused on leaving.
-// Every entry of every window over the demo data, each tab of each sheet, typed key by key.
+// entry's picture: keys typed beyond it are not taken, and of a text pasted what fits is kept, so
+// nothing typed is refused on leaving. Every entry of every window over the demo data, each tab
+// of each sheet, typed key by key and pasted.
+#include "every_tab.h"
 #include "on_screen_fixture.h"
 #include "user_input.h"
 
@@ -10,8 +12,9 @@
 #include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include <set>
 
@@ -47,6 +50,10 @@ protected:
       desk::user::type(entry, std::string(static_cast<size_t>(p.width), '7'));
       EXPECT_EQ(entry->text().toStdString(), std::string(static_cast<size_t>(capacity), '7'))
           << where << ": " << c.def().picture << " into " << capacity << " characters";
+      QApplication::clipboard()->setText(QString(p.width, QLatin1Char('8')));
+      desk::user::selectAll(entry);
+      desk::user::key(entry, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(entry->text().toStdString(), std::string(static_cast<size_t>(capacity), '8')) << where << " pasted";
       desk::user::selectAll(entry);
       if (before.isEmpty()) desk::user::key(entry, Qt::Key_Backspace);
       else desk::user::type(entry, before.toStdString());
@@ -63,16 +70,7 @@ TEST_F(EntryLength, NoEntryTakesMoreCharactersThanItsFieldHolds) {
     SCOPED_TRACE(o.name);
     driver->start([o] { o.run(); });
     ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
-    typeIntoNarrowFields(o.name);
-    const WindowDef& def = driver->top()->definition();
-    for (int n = 1; n <= static_cast<int>(def.controls.size()); ++n) {
-      auto* sheet = qobject_cast<QTabWidget*>(driver->widget(def.controls[static_cast<size_t>(n - 1)].name));
-      for (int t = 2; sheet && sheet->isVisible() && t <= sheet->count(); ++t) {
-        if (!sheet->isTabVisible(t - 1) || !sheet->isTabEnabled(t - 1)) continue;
-        driver->tab(def.controls[static_cast<size_t>(n - 1)].name, t);
-        typeIntoNarrowFields(o.name);
-      }
-    }
+    desk::onEveryTab(*driver, [&](int, int) { typeIntoNarrowFields(o.name); });
     for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
     ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
   }

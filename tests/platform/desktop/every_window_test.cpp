@@ -2,6 +2,7 @@
 // beside the entry it labels, the Tab key in window order, main lists of ten rows or more,
 // columns as wide as their pictures, headings and values, tab bars whole. Each window and each
 // tab of it is saved as a picture in the build folder (tests/desktop-windows/), for a person to look at.
+#include "every_tab.h"
 #include "on_screen_fixture.h"
 
 #include <demo_openings.h>
@@ -173,17 +174,9 @@ TEST_F(EveryWindow, ReadsAsAClerkExpects) {
     driver->start([o] { o.run(); });
     ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
     const std::string picture = o.name.substr(o.name.find(':') + 1);
-    checkWindow(picture);
-    // Each other tab of each sheet the window shows.
-    const WindowDef& def = definition();
-    for (int n = 1; n <= static_cast<int>(def.controls.size()); ++n) {
-      auto* sheet = qobject_cast<QTabWidget*>(shownWidget(n));
-      for (int t = 2; sheet && t <= sheet->count(); ++t) {
-        if (!sheet->isTabVisible(t - 1) || !sheet->isTabEnabled(t - 1)) continue;
-        driver->tab(def.controls[static_cast<size_t>(n - 1)].name, t);
-        checkWindow(picture + "-" + std::to_string(n) + "-" + std::to_string(t));
-      }
-    }
+    desk::onEveryTab(*driver, [&](int sheet, int tab) {
+      checkWindow(sheet ? picture + "-" + std::to_string(sheet) + "-" + std::to_string(tab) : picture);
+    });
     for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
     ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
   }

@@ -78,6 +78,7 @@ TEST_F(DeskTest, EscLeavesAsCancelDoesAskingWhatCancelAsks) {
   user::click(driver->widget("?Name"));
   user::type(view(), "ana");
   user::key(view(), Qt::Key_Tab);
+  driver->settle();
   driver->answer(kopa::ButtonNo);
   user::key(view(), Qt::Key_Escape);
   driver->settle();
@@ -99,9 +100,24 @@ TEST_F(DeskTest, F1PressesTheHelpButtonWhereverTheFocusIs) {
 }
 
 TEST_F(DeskTest, TypedKeysStopAtThePicturesWidthWhileASetTextIsJudgedWhole) {
-  driver->type("?Code", "abcdefg");  // key by key: the entry takes five
-  EXPECT_EQ(var("LOC:CODE"), "Abcde");
+  struct Case {
+    int tab;
+    const char* control;
+    std::string typed;
+    const char* variable;
+    std::string kept;
+  } cases[] = {
+      {1, "?Code", "abcdefg", "LOC:CODE", "Abcde"},  // an entry
+      {2, "?Where", std::string(25, 'w'), "LOC:WHERE", std::string(20, 'w')},  // a combo's text
+      {2, "?Notes", std::string(210, 'n'), "LOC:NOTES", std::string(200, 'n')},  // a text box
+  };
+  for (const auto& c : cases) {
+    driver->tab("?Sheet", c.tab);
+    driver->type(c.control, c.typed);  // key by key
+    EXPECT_EQ(var(c.variable), c.kept) << c.control;
+  }
   EXPECT_TRUE(driver->messages().empty()) << driver->lastMessage();
+  driver->tab("?Sheet", 1);
   driver->set("?Code", "abcdefg");
   EXPECT_EQ(driver->lastMessage(), "El valor no puede tener más de 5 caracteres");
   EXPECT_EQ(var("LOC:CODE"), "Abcde");

@@ -3,6 +3,7 @@
 // entry: a number changed and left with Tab, any other entry accepted as it stands with Enter;
 // once the window is drawn again, the entry the focus went on to has its whole text selected, so
 // that what the clerk types there replaces it.
+#include "every_tab.h"
 #include "on_screen_fixture.h"
 #include "user_input.h"
 
@@ -14,7 +15,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include <set>
 
@@ -88,17 +88,7 @@ protected:
 
   void walkForm(const std::string& where) {
     if (!driver->top() || !isForm(driver->top()->procedure) || !walked.insert(where).second) return;
-    leaveEachEntry(where);
-    Window* form = driver->top();
-    const WindowDef& def = form->definition();
-    for (int n = 1; n <= static_cast<int>(def.controls.size()) && driver->top() == form; ++n) {
-      auto* sheet = qobject_cast<QTabWidget*>(driver->widget(def.controls[static_cast<size_t>(n - 1)].name));
-      for (int t = 2; sheet && sheet->isVisible() && t <= sheet->count() && driver->top() == form; ++t) {
-        if (!sheet->isTabVisible(t - 1) || !sheet->isTabEnabled(t - 1)) continue;
-        driver->tab(def.controls[static_cast<size_t>(n - 1)].name, t);
-        leaveEachEntry(where + " tab " + std::to_string(t));
-      }
-    }
+    desk::onEveryTab(*driver, [&](int, int tab) { leaveEachEntry(tab ? where + " tab " + std::to_string(tab) : where); });
   }
 
   std::set<std::string> walked;
