@@ -259,6 +259,11 @@ std::vector<MenuItem> BrowseClass::menu() {
   return items;
 }
 
+int BrowseClass::locatorEntry() {
+  LocatorClass* l = locator();
+  return l ? l->control() : 0;
+}
+
 void BrowseClass::selectRow(int row) {
   if (row < 1 || row > static_cast<int>(records_.size())) return;
   setCurrent(row);

@@ -60,6 +60,7 @@ WindowState takeState(Window& window) {
       cs.row = c.list->selectedRow();
       cs.paged = c.list->position(cs.before, cs.total);
       cs.menu = c.list->menu();
+      cs.locatorEntry = c.list->locatorEntry();
     }
     s.controls.push_back(std::move(cs));
   }

@@ -31,6 +31,7 @@ struct ControlState {
   bool paged = false;
   size_t before = 0, total = 0;
   std::vector<MenuItem> menu;  // its popup menu now
+  int locatorEntry = 0;        // where what is typed on it goes (0: nowhere)
 };
 
 struct WindowState {

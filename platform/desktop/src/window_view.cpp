@@ -431,6 +431,7 @@ void WindowView::connectWidget(int n) {
         if (m.button) clickButton(m.button);
         else if (m.keycode) send({UserAction::Kind::Key, n, "", m.keycode});
       };
+      l->onTyped = [this, n](const QString& text) { typedOnList(n, text); };
       break;
     }
     case ControlKind::Sheet: {
@@ -468,6 +469,42 @@ void WindowView::commitText(int n, bool enter) {
   if (!enter && text == item.shown) return;
   item.sentText = text;
   send({UserAction::Kind::Type, n, text, 0});
+}
+
+// What is typed on a list goes to the locator of its sort order: the text typed since the last
+// pause fills the locator's entry, as typed there, and the list seeks it in the database; the
+// focus stays on the list. A locator of the keys themselves takes a capital letter as its key; a
+// list without a locator takes no typing.
+void WindowView::typedOnList(int list, const QString& typed) {
+  int entry = state_.controls[list - 1].locatorEntry;
+  if (!entry) {
+    for (QChar c : typed) {
+      int code = c.toUpper().unicode();
+      if (code < 0x80 && state_.alerts.at(code, list)) send({UserAction::Kind::Key, list, "", code});
+    }
+    return;
+  }
+  auto* e = qobject_cast<QLineEdit*>(widgetOf(entry));
+  if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) return;
+  // A number, a date or a time: what cannot be part of one is no search.
+  const Picture picture = Picture::parse(def(entry).picture);
+  if (picture.kind > Picture::Kind::Text) {
+    for (QChar c : typed)
+      if (!c.isDigit() && !QStringLiteral(".-/:").contains(c)) return;
+  }
+  bool goesOn = search_.list == list && search_.clock.isValid() &&
+                search_.clock.elapsed() <= QApplication::keyboardInputInterval();
+  QString text = (goesOn ? search_.text : QString()) + typed;
+  int at = static_cast<int>(text.size());
+  if (const QValidator* v = e->validator()) v->validate(text, at);  // the entry's capitals
+  if (text.size() > e->maxLength()) return;  // no more fits: the key is not taken
+  search_.list = list;
+  search_.text = text;
+  search_.clock.start();
+  e->setText(text);
+  // A date or a number is sought once what is typed reads as one ("25.12" is not a date yet).
+  std::string error;
+  if (picture.kind <= Picture::Kind::Text || parseInput(text.toStdString(), picture, error)) commitText(entry, true);
 }
 
 // Typed into a text control since it was drawn and not yet sent to the procedure.
@@ -588,7 +625,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
 bool WindowView::alerted(int code, const QObject* receiver) const {
   if (!code) return false;
   if (boundButton(code)) return true;
-  return state_.alerts.at(code, controlOf(receiver));
+  int focus = controlOf(receiver);
+  // A letter or digit on a list whose order has a locator entry is typing for that entry, though
+  // the list's step locator of another order alerts it.
+  bool letter = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+  if (letter && focus && def(focus).kind == ControlKind::List && state_.controls[focus - 1].locatorEntry) return false;
+  return state_.alerts.at(code, focus);
 }
 
 int WindowView::boundButton(int code) const {

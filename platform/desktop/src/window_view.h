@@ -7,6 +7,7 @@
 #include <kopa/rt/display.h>
 #include <kopa/rt/window_def.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
 
@@ -93,6 +94,7 @@ private:
   void renderControl(int n, const ControlState& s);
   void renderItems(int n, const ControlState& s, bool keep);
   bool typedNotSent(int n) const;
+  void typedOnList(int list, const QString& typed);
   static void replaceText(QLineEdit* e, const QString& text, bool userIsIn);
   void renderOption(int n, const ControlState& s);
   void place(const WindowState& s, bool first);
@@ -127,6 +129,11 @@ private:
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
   int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
   int heldBack_ = 0;       // the text control left for the leaving button: its typing not yet sent
+  struct {
+    int list = 0;
+    QString text;
+    QElapsedTimer clock;  // since the last key
+  } search_;              // what was typed on a list for its locator
 };
 
 }  // namespace kopa::desktop

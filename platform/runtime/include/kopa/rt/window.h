@@ -42,6 +42,9 @@ public:
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
   virtual void showRows(size_t /*rows*/) {}
   virtual std::vector<MenuItem> menu() { return {}; }   // its popup menu now; empty: none
+  // The entry of the locator of the current sort order, where what is typed on the list goes;
+  // 0: none (a list whose locator takes the keys themselves, or without a locator).
+  virtual int locatorEntry() { return 0; }
 };
 
 // A button of the window's toolbar (the record navigation of a form): pressing it posts a
