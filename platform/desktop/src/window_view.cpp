@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -152,6 +153,7 @@ void WindowView::buildForm(int container, QWidget* host, const std::vector<std::
         for (int a : u.after) {
           QWidget* beside = makeWidget(a, host, kids);
           if (auto* pick = qobject_cast<QPushButton*>(beside)) {
+            if (!items_[u.main - 1].pick) items_[u.main - 1].pick = a;
             pick->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
             pick->setMaximumWidth(pick->fontMetrics().horizontalAdvance(pick->text()) + units_.px(kPickButtonMargin));
           }
@@ -608,6 +610,12 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     int n = controlOf(watched);
     bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    bool typing = !k->text().isEmpty() && k->text()[0].isPrint() &&
+                  !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (n && typing && items_[n - 1].styledReadOnly) {
+      auto* w = items_[n - 1].widget;
+      QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), readOnlyHint(n), w);
+    }
     if (n && enter && def(n).kind == ControlKind::Button && watched == items_[n - 1].widget) {
       static_cast<QAbstractButton*>(items_[n - 1].widget)->click();
       return true;
@@ -886,12 +894,34 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::Tab: break;
   }
   item.shown = text;
-  if (s.required != item.styledRequired && d.kind != ControlKind::Prompt && d.kind != ControlKind::Display) {
-    item.styledRequired = s.required;
-    w->setProperty("required", s.required);
-    // A required field is marked by its background.
-    w->setStyleSheet(s.required ? QStringLiteral("background-color: #fff4c2;") : QString());
-  }
+  styleField(n, s.required, readOnly);
+}
+
+// A field is marked by its background: one that takes no typing has the window's, a required one
+// a light yellow. Typing into one that takes none says why nothing shows.
+void WindowView::styleField(int n, bool required, bool readOnly) {
+  Item& item = items_[n - 1];
+  const ControlKind kind = def(n).kind;
+  if (kind == ControlKind::Prompt || kind == ControlKind::Display) return;
+  readOnly = readOnly && (kind == ControlKind::Entry || kind == ControlKind::TextBox || kind == ControlKind::Spin);
+  if (required == item.styledRequired && readOnly == item.styledReadOnly) return;
+  item.styledRequired = required;
+  item.styledReadOnly = readOnly;
+  QWidget* w = item.widget;
+  w->setProperty("required", required);
+  if (readOnly) w->setStyleSheet(QStringLiteral("background-color: palette(window);"));
+  else w->setStyleSheet(required ? QStringLiteral("background-color: #fff4c2;") : QString());
+  QString tip = qs(def(n).tip);
+  if (readOnly) tip = tip.isEmpty() ? readOnlyHint(n) : tip + "\n" + readOnlyHint(n);
+  w->setToolTip(tip);
+}
+
+QString WindowView::readOnlyHint(int n) const {
+  if (viewOnly_) return QStringLiteral("La ventana es de consulta: en ella no se escribe.");
+  int pick = items_[n - 1].pick;
+  if (!pick) return QStringLiteral("En este campo no se escribe.");
+  return QStringLiteral("En este campo no se escribe: su valor se elige con el botón \"%1\".")
+      .arg(qs(withoutAccelerator(def(pick).text)));
 }
 
 }  // namespace kopa::desktop

@@ -80,6 +80,8 @@ private:
     std::optional<std::string> sentText;  // a Type sent since the last drawing
     std::string from;             // drop-list items last drawn
     bool styledRequired = false;
+    bool styledReadOnly = false;
+    int pick = 0;  // the button beside it that picks its value ("..."), 0: none
   };
 
   void build(const WindowState& first);
@@ -97,6 +99,8 @@ private:
   void typedOnList(int list, const QString& typed);
   static void replaceText(QLineEdit* e, const QString& text, bool userIsIn);
   void renderOption(int n, const ControlState& s);
+  void styleField(int n, bool required, bool readOnly);
+  QString readOnlyHint(int n) const;
   void place(const WindowState& s, bool first);
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key

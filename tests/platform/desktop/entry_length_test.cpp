@@ -2,12 +2,9 @@
 // entry's picture: keys typed beyond it are not taken, and of a text pasted what fits is kept, so
 // nothing typed is refused on leaving. Every entry of every window over the demo data, each tab
 // of each sheet, typed key by key and pasted.
-#include "every_tab.h"
-#include "on_screen_fixture.h"
+#include "demo_windows.h"
 #include "user_input.h"
 
-#include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
@@ -22,13 +19,8 @@ namespace {
 
 using namespace kopa;
 
-class EntryLength : public desk::OnScreenTest {
+class EntryLength : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
-
   // The shown, editable entries of the top window whose text field is narrower than their
   // picture: each typed full, checked and put back as it was, so that leaving it sends nothing.
   void typeIntoNarrowFields(const std::string& procedure) {
@@ -66,14 +58,7 @@ protected:
 };
 
 TEST_F(EntryLength, NoEntryTakesMoreCharactersThanItsFieldHolds) {
-  for (const kopa2::testing::Opening& o : kopa2::testing::demoOpenings()) {
-    SCOPED_TRACE(o.name);
-    driver->start([o] { o.run(); });
-    ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
-    desk::onEveryTab(*driver, [&](int, int) { typeIntoNarrowFields(o.name); });
-    for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
-    ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
-  }
+  desk::onEveryWindowsTabs(*driver, [&](const std::string& name, int, int) { typeIntoNarrowFields(name); });
   EXPECT_FALSE(checked.empty());  // the module has such entries: they were reached
 }
 

@@ -3,12 +3,9 @@
 // entry: a number changed and left with Tab, any other entry accepted as it stands with Enter;
 // once the window is drawn again, the entry the focus went on to has its whole text selected, so
 // that what the clerk types there replaces it.
-#include "every_tab.h"
-#include "on_screen_fixture.h"
+#include "demo_windows.h"
 #include "user_input.h"
 
-#include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
@@ -22,13 +19,8 @@ namespace {
 
 using namespace kopa;
 
-class RetypeEveryForm : public desk::OnScreenTest {
+class RetypeEveryForm : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
-
   static bool isForm(const std::string& procedure) { return procedure.find(":Frm") != std::string::npos; }
 
   // The editable text the user types over in `w`: an entry's, a combo's entry's; else nullptr.

@@ -1,12 +1,9 @@
 // A text box takes no more characters than its field holds, typed or pasted: what fits is kept,
 // nothing is refused on leaving and nothing typed is thrown away. Every text box of every window
 // over the demo data, on each tab of each sheet, with real keys and the clipboard.
-#include "every_tab.h"
-#include "on_screen_fixture.h"
+#include "demo_windows.h"
 #include "user_input.h"
 
-#include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/window.h>
 
@@ -19,13 +16,8 @@ namespace {
 
 using namespace kopa;
 
-class TextBoxLength : public desk::OnScreenTest {
+class TextBoxLength : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
-
   std::string held(Control& c) {
     std::string value;
     driver->onProcedureThread([&] { value = c.variable->clipped(); });
@@ -65,14 +57,7 @@ protected:
 };
 
 TEST_F(TextBoxLength, NoTextBoxTakesMoreThanItsFieldHolds) {
-  for (const kopa2::testing::Opening& o : kopa2::testing::demoOpenings()) {
-    SCOPED_TRACE(o.name);
-    driver->start([o] { o.run(); });
-    if (!driver->top()) continue;
-    desk::onEveryTab(*driver, [&](int, int) { fillTextBoxes(o.name); });
-    for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
-    ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
-  }
+  desk::onEveryWindowsTabs(*driver, [&](const std::string& name, int, int) { fillTextBoxes(name); });
   EXPECT_TRUE(checked.count("Kopa2:FrmFCTA ?FCTA:ANEXO"));  // the invoice attachment's text
 }
 
