@@ -182,6 +182,7 @@ int WindowManager::PrimeUpdate() {
       if (!rec.primedByCaller()) updateFile_->PrimeRecord();
       rec.setPrimedByCaller(false);
       if (PrimeFields() != StepGoOn) return StepStop;
+      primeChecks(rec);
       break;
     case DeleteRequest: {
       if (DELETEACTION == RecordAction::None) return StepStop;
@@ -199,6 +200,20 @@ int WindowManager::PrimeUpdate() {
   original_ = std::make_unique<Record>(rec.table());
   original_->copyFrom(rec);
   return StepGoOn;
+}
+
+// A check box shows a field that holds neither of its values (a new record's blank) unticked: the
+// field takes the unticked value, so that a box left as it was shown stores what it showed.
+void WindowManager::primeChecks(Record& rec) {
+  if (!window_) return;
+  for (const auto& c : window_->controls()) {
+    if (c->kind() != ControlKind::Check || !c->variable) continue;
+    bool ofRecord = false;
+    for (size_t i = 0; i < rec.size() && !ofRecord; ++i) ofRecord = &rec[i] == c->variable;
+    const std::string held = c->variable->clipped();
+    if (ofRecord && !sameText(held, c->def().trueValue) && !sameText(held, c->def().falseValue))
+      *c->variable = c->def().falseValue;
+  }
 }
 
 bool WindowManager::recordChanged() const {

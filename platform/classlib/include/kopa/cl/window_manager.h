@@ -110,6 +110,7 @@ protected:
   // TakeCompleted, then the record action. Returns StepStop when it ended on a control.
   int TakeCompletion();
   bool recordChanged() const;
+  void primeChecks(Record& record);
   int writeRecord();
 
   std::vector<WindowComponent*> components_;
