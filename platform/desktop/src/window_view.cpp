@@ -3,6 +3,7 @@
 #include "case_validator.h"
 #include "form_plan.h"
 #include "list_widget.h"
+#include "spin_box.h"
 #include "text_box.h"
 
 #include <kopa/rt/picture.h>
@@ -301,13 +302,16 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       break;
     }
     case ControlKind::Spin: {
-      auto* s = new QDoubleSpinBox(host);
+      auto* s = new SpinBox(host);
       Picture p = d.picture.empty() ? Picture{} : Picture::parse(d.picture);
       int digits = p.width > 0 ? std::min(p.width - (p.decimals ? p.decimals + 1 : 0), 15) : 9;
       double top = std::pow(10.0, std::max(digits, 1)) - 1;
       s->setDecimals(p.decimals);
       s->setRange(p.negative ? -top : 0, top);
-      s->setLocale(QLocale::c());  // the runtime reads a decimal point
+      // The runtime reads a decimal point, and a comma is no part of a number typed here.
+      QLocale c = QLocale::c();
+      c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+      s->setLocale(c);
       s->setKeyboardTracking(false);
       s->setGroupSeparatorShown(false);
       s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -509,6 +513,22 @@ void WindowView::typedOnList(int list, const QString& typed) {
   if (picture.kind <= Picture::Kind::Text || parseInput(text.toStdString(), picture, error)) commitText(entry, true);
 }
 
+// A spin's typing: the number it holds, or, what is typed being none it can hold, the text as
+// typed, which the runtime refuses saying why.
+void WindowView::commitSpin(int n, bool enter) {
+  auto* s = static_cast<SpinBox*>(items_[n - 1].widget);
+  if (s->holdsTyped()) {
+    s->interpretText();
+    commitText(n, enter);
+    return;
+  }
+  Item& item = items_[n - 1];
+  std::string typed = s->cleanText().toStdString();
+  if (item.sentText && *item.sentText == typed) return;
+  item.sentText = typed;
+  send({UserAction::Kind::Type, n, typed, 0});
+}
+
 // Typed into a text control since it was drawn and not yet sent to the procedure.
 bool WindowView::typedNotSent(int n) const {
   const Item& item = items_[n - 1];
@@ -540,8 +560,7 @@ void WindowView::takeTyping(int except) {
   int typing = controlOf(focusWidget());
   if (!typing || typing == except) return;
   if (def(typing).kind == ControlKind::Spin) {
-    static_cast<QDoubleSpinBox*>(items_[typing - 1].widget)->interpretText();
-    commitText(typing, false);
+    commitSpin(typing, false);
   } else if (takesText(def(typing).kind)) {
     commitText(typing, false);
   }
@@ -604,6 +623,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
         if (abandons(controlOf(QApplication::focusWidget()))) heldBack_ = n;
         else commitText(n, false);
       }
+      // A spin left with what it cannot hold keeps it, for the runtime to judge: its own
+      // leaving would put its last number back.
+      if (n && def(n).kind == ControlKind::Spin && watched == items_[n - 1].widget &&
+          !static_cast<SpinBox*>(watched)->holdsTyped()) {
+        commitSpin(n, false);
+        return true;
+      }
     }
   }
   if (e->type() == QEvent::KeyPress) {
@@ -621,9 +647,7 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
     if (n && enter && def(n).kind == ControlKind::Spin) {
-      auto* s = static_cast<QDoubleSpinBox*>(items_[n - 1].widget);
-      s->interpretText();
-      commitText(n, true);
+      commitSpin(n, true);
       return true;
     }
   }

@@ -96,6 +96,7 @@ private:
   void renderControl(int n, const ControlState& s);
   void renderItems(int n, const ControlState& s, bool keep);
   bool typedNotSent(int n) const;
+  void commitSpin(int n, bool enter);
   void typedOnList(int list, const QString& typed);
   static void replaceText(QLineEdit* e, const QString& text, bool userIsIn);
   void renderOption(int n, const ControlState& s);

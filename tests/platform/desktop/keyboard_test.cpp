@@ -99,6 +99,27 @@ TEST_F(DeskTest, F1PressesTheHelpButtonWhereverTheFocusIs) {
   EXPECT_TRUE(seen.accepted("?Help"));
 }
 
+// A spin takes what is typed as typed: a comma or a decimal that its whole number cannot hold is
+// refused saying why, never dropped key by key.
+TEST_F(DeskTest, ASpinRefusesWhatItsNumberCannotHoldSayingWhy) {
+  driver->tab("?Sheet", 2);
+  struct Case {
+    const char* typed;
+    const char* said;
+    const char* stored;
+  } cases[] = {
+      {"2,5", "Use el punto como separador decimal, por ejemplo 4012.75", "0"},
+      {"2.5", "El valor no admite decimales", "0"},
+      {"7", "", "7"},
+  };
+  for (const auto& c : cases) {
+    const size_t messages = driver->messages().size();
+    driver->type("?Priority", c.typed);
+    EXPECT_EQ(driver->messages().size() == messages ? "" : driver->lastMessage(), c.said) << c.typed;
+    EXPECT_EQ(var("LOC:PRIORITY"), c.stored) << c.typed;
+  }
+}
+
 TEST_F(DeskTest, TypedKeysStopAtThePicturesWidthWhileASetTextIsJudgedWhole) {
   struct Case {
     int tab;
