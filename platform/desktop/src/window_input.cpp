@@ -172,8 +172,12 @@ bool WindowView::setInto(int n, const std::string& text) {
     case ControlKind::Combo: {
       auto* c = static_cast<QComboBox*>(w);
       c->setFocus(Qt::OtherFocusReason);
+      // Whole, as into an entry: the runtime judges it.
+      int limit = c->lineEdit() ? c->lineEdit()->maxLength() : kNoLimit;
+      if (c->lineEdit()) c->lineEdit()->setMaxLength(kNoLimit);
       c->setEditText(qs(text));
       commitText(n, true);
+      if (c->lineEdit()) c->lineEdit()->setMaxLength(limit);
       return true;
     }
     default: return false;

@@ -426,11 +426,13 @@ bool Window::applyType(Control& c, const std::string& typed, std::string& error)
     }
     case ControlKind::Combo: {
       auto items = parseItems(c.from);
-      c.selected = 0;
+      int chosen = 0;
       for (size_t i = 0; i < items.size(); ++i)
-        if (sameText(items[i].text, text)) c.selected = static_cast<int>(i + 1);
-      // A text that is no item is stored as typed: it must fit the picture and the field.
-      if (!c.selected && !fits(c, text, error)) return false;
+        if (sameText(items[i].text, text)) chosen = static_cast<int>(i + 1);
+      // A text that is no item is stored as typed: it must fit the picture and the field. A
+      // refused one leaves the combo as it was.
+      if (!chosen && !fits(c, text, error)) return false;
+      c.selected = chosen;
       c.text = text;
       break;
     }
