@@ -38,12 +38,6 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-template <class UI>
-void setWhole(UI& ui, const std::string& control, const std::string& text) {
-  if constexpr (requires { ui.set(control, text); }) ui.set(control, text);
-  else ui.type(control, text);
-}
-
 // Each case on `ui`; `widgetText` reads what the desktop's widget shows ("" where there is none).
 template <class UI>
 void play(UI& ui, const std::function<std::string(const std::string&)>& widgetText) {
