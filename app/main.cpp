@@ -8,6 +8,7 @@
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
 #include <kopa/waq55.h>
+#include <kopa2/host_request.h>
 #include <kopa2/module.h>
 #include <kopa2/register_procedures.h>
 
@@ -109,7 +110,7 @@ int runScript(const Options& o) {
   std::string name = p->exported;
   auto args = o.args;
   return runner.run(lines, [request, name, args] {
-    GLOBALREQUEST() = static_cast<uint8_t>(request);
+    GLOBALREQUEST() = requestFromHost(name, static_cast<uint8_t>(request));
     callProcedure(name, args);
   });
 }
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
       return ExitError;
     }
     initialise(o.user, password, o.company, o.demo);
-    std::cout << "Base de datos lista: " << withoutSecrets(Database::setting()) << '\n';
+    std::cout << "Base de datos lista: " << Database::connectionSetting().shown << '\n';
     return ExitOk;
   }
   if (o.script.empty()) {

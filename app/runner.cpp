@@ -70,7 +70,7 @@ unsigned buttonByName(const std::string& name) {
 
 std::string ScriptRunner::describe(Window& w) {
   std::ostringstream s;
-  s << w.title << '\n';
+  s << w.shownTitle() << '\n';
   for (int n = 1; n <= w.count(); ++n) {
     Control& c = w.control(n);
     s << c.name() << ' ' << kindName(c.kind()) << " \"" << shownText(w, c) << '"';

@@ -3,7 +3,6 @@
 #include <kopa2/sql_statement.h>
 
 #include <kopa/data/globals.h>
-#include <kopa/data/renumbering.h>
 #include <kopa/rt/display.h>
 
 namespace kopa2 {
@@ -45,16 +44,11 @@ std::optional<int64_t> NextNumber(std::string_view table, const std::string& sta
 }
 
 int InsertRenumbering(FileManager& file, const std::function<bool()>& renumber) {
-  for (int attempt = 1;; ++attempt) {
-    DataStatus st = file.TryInsert();
-    if (st.code == DataStatus::DuplicateKey && attempt < kInsertAttempts) {
-      pauseBeforeRenumbering(attempt);
-      if (!renumber()) return st.code;
-      continue;
-    }
-    if (!st) file.errors()->ThrowData(ErrorClass::AddFailed, file.table(), st);
-    return st.code;
-  }
+  bool renumberFailed = false;
+  DataStatus st = file.TryInsertInSeries(renumber, renumberFailed);
+  // A numbering that could not be made has said why already.
+  if (!st && !renumberFailed) file.errors()->ThrowData(ErrorClass::AddFailed, file.table(), st);
+  return st.code;
 }
 
 }  // namespace kopa2

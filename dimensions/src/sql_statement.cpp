@@ -20,6 +20,7 @@ bool setStatement(FileManager& table, const std::string& statement, StatementFai
 }
 
 void reportStatementFailure(const std::string& statement, StatementFailure how) {
+  if (!toTellInThisAction(ERRORCODE())) return;
   switch (how) {
     case StatementFailure::Silent: break;
     case StatementFailure::Stop: STOP(FILEERRORMSG()); break;

@@ -119,7 +119,7 @@ int BrowseWindow::Init() {
   }
   rowButtons_ = std::make_unique<RowButtons>(win(), std::move(buttons));
   AddItem(rowButtons_.get());
-  endInit();
+  if (int rc = endInit(); rc != StepGoOn) return rc;
   if (!selectionList) applyListRights();
   return StepGoOn;
 }

@@ -61,7 +61,7 @@ int ProcedureWindow::beginInit(int firstField) {
   GLOBALRESPONSE() = 0;
   if (checkProcedure()) return StepGoOn;
   // The window never opens; the user hears why instead of seeing nothing happen.
-  tellRefused(window_->title);
+  tellRefused(window_->title, waq55::rightsUnread(), waq55::rightsUnreadCode());
   return StepAbort;
 }
 
@@ -71,6 +71,12 @@ int ProcedureWindow::endInit() {
   win().alert(AltF12);
   beforeControlRights();
   applyControlRights();
+  // Rights not known are not granted: a window whose control rights could not be read closes.
+  if (std::string why = waq55::rightsUnread(); !why.empty()) {
+    tellRefused(window_->title, why, waq55::rightsUnreadCode());
+    OPENED = false;  // never in use: the position kept for it stays
+    return StepAbort;
+  }
   win().alert(AltF11);
   beforePosition();
   restorePosition();
@@ -233,6 +239,7 @@ void FormWindow::Ask() {
 }
 
 int FormWindow::TakeAccepted() {
+  if (accepted() && userChange()) tellStoredValueCut(win().control(accepted()));
   int rc = ProcedureWindow::TakeAccepted();
   if (accepted() && accepted() == ctl("?OK")) {
     Update();

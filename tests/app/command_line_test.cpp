@@ -89,7 +89,9 @@ TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
   ASSERT_NE(setting.find("password="), std::string::npos) << "the test server takes a password";
   Ended e = run({"--db", setting, "--init", "--user", "admin", "--company", "01"}, {{"KOPA2_PASSWORD", "clave"}});
   ASSERT_EQ(e.status, 0) << e.err;
-  EXPECT_EQ(e.out, "Base de datos lista: " + withoutSecrets(setting) + "\n");
+  // The server is named by its parts, never by the setting's text.
+  EXPECT_EQ(e.out, "Base de datos lista: " + readConnectionSetting(setting).shown + "\n");
+  EXPECT_NE(e.out.find("dbname="), std::string::npos) << e.out;
   EXPECT_EQ(e.out.find("password"), std::string::npos) << e.out;
   if (!password.empty()) {
     EXPECT_EQ(e.out.find(password), std::string::npos);
@@ -107,6 +109,44 @@ TEST_F(CommandLineTest, ASettingsFileThatCannotBeWrittenIsToldAndTheProgramEndsW
   EXPECT_NE(e.err.find("No se pudo guardar la configuración en \"/dev/full\": no queda espacio en el disco"),
             std::string::npos)
       << e.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A procedure the host starts runs under the rights a calling window would give it: a user who
+// may only open it sees it in view mode, whatever request the command line names.
+TEST_F(CommandLineTest, AProcedureStartedWithARequestItsUserHasNoRightForRunsInViewMode) {
+  waq55::addUser("vera", "clave", "CAJ");
+  waq55::grant("vera", "*", false, false, false, false, true);
+  exec("INSERT INTO TRF (COMPANIA, TRANSACCION, DESCRIPCION, PLAZO, AMORTIZACION) VALUES ('01', 'T1', 'Una', 0, 0)");
+  std::ofstream(folder / "cambiar.kopa") << "preset fetch TRF \"TRANSACCION = 'T1'\"\n"
+                                         << "show\n"
+                                         << "type ?TRF:DESCRIPCION Cambiada\n"
+                                         << "press ?OK\n";
+  for (const char* request : {"2", "6"}) {
+    SCOPED_TRACE(request);
+    Ended e = run({"--db", kopa::testing::testDatabaseSetting(), "--user", "vera", "--company", "01", "--request",
+                   request, "--script", (folder / "cambiar.kopa").string(), "KOPA2:FRMTRF"},
+                  {{"KOPA2_PASSWORD", "clave"}});
+    EXPECT_EQ(e.status, 0) << e.err;
+    EXPECT_NE(e.out.find(" - Consulta\n"), std::string::npos) << e.out;
+    EXPECT_NE(e.out.find("message: El campo ?TRF:DESCRIPCION es de solo lectura"), std::string::npos) << e.out;
+    EXPECT_EQ(rows("SELECT DESCRIPCION FROM TRF"), (std::vector<std::vector<std::string>>{{"Una"}}));
+  }
+}
+
+// Only --init makes the program's tables.
+TEST_F(CommandLineTest, AStartOnAnEmptyFileIsRefusedNamingInitAndLeavesItEmpty) {
+  const fs::path empty = folder / "vacia.db";
+  std::ofstream(empty.string()).flush();
+  Ended e = run({"--db", "sqlite:" + empty.string(), "--user", "u", "--company", "01", "--script", "/dev/null",
+                 "KOPA2:FRMTRF"});
+  EXPECT_EQ(e.status, 2);
+  EXPECT_EQ(e.err, "La base de datos \"" + empty.string() +
+                       "\" no tiene las tablas de KOPA2: se crean con --init o --init-demo\n");
+  EXPECT_EQ(fs::file_size(empty), 0u);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace kopa;
@@ -130,6 +132,36 @@ TEST_F(BrwBCOTest, ABankWithBranchesIsNotDeleted) {
   ui->answer(ButtonYes);
   ui->press("?Delete:3");
   EXPECT_EQ(banks(), (Texts{"01", "02"}));
+}
+
+// Banks another program stored beside their twins: a trailing or a leading blank in the code.
+TEST_F(BrwBCOTest, TheHighlightedTwinIsTheOneChangedOrDeletedAndPagesShowEachOnce) {
+  exec("INSERT INTO BCO (BANCO, DESCRIPCION) VALUES ('Y', 'sin blanco'), ('Y ', 'con blanco final'), "
+       "('5', 'cinco'), (' 5', 'cinco con blanco inicial')");
+  exec("INSERT INTO BCU (BANCO, SUCURSAL, DESCRIPCION) VALUES ('Y', '01', 'de Y'), ('Y ', '02', 'de Y con blanco')");
+  open("KOPA2:BRWBCO");
+  const Texts shown = shownColumn(control("?Browse:1"), 1);
+  auto rowOf = [&](const std::string& name) {
+    return static_cast<int>(std::find(shown.begin(), shown.end(), name) - shown.begin()) + 1;
+  };
+  // Each shows its own branches.
+  ui->row("?Browse:1", rowOf("sin blanco"));
+  EXPECT_EQ(branches(), (Texts{"01"}));
+  ui->row("?Browse:1", rowOf("con blanco final"));
+  EXPECT_EQ(branches(), (Texts{"02"}));
+  exec("DELETE FROM BCU");
+  ui->row("?Browse:1", rowOf("cinco con blanco inicial"));
+  ui->press("?Change:3");
+  ASSERT_EQ(top().procedure, "Kopa2:FrmBCO") << ui->lastMessage();
+  ui->type("?BCO:DESCRIPCION", "cambiado");
+  ui->press("?OK");
+  ASSERT_EQ(top().procedure, "Kopa2:BrwBCO") << ui->lastMessage();
+  ui->row("?Browse:1", rowOf("con blanco final"));
+  ui->answer(ButtonYes);
+  ui->press("?Delete:3");
+  EXPECT_NE(ui->lastMessage().find("con blanco final"), std::string::npos) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT '[' || BANCO || ']', DESCRIPCION FROM BCO ORDER BY DESCRIPCION"),
+            (std::vector<Texts>{{"[ 5]", "cambiado"}, {"[5]", "cinco"}, {"[Y]", "sin blanco"}}));
 }
 
 struct SelectCase {

@@ -135,3 +135,42 @@ TEST_F(FrmBCOTest, InViewModeBothFormsShowTheRecordAndOkClosesWithoutWriting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bank another program stored with texts longer than the form's fields.
+class FrmBCOLongTextsTest : public kopa2::testing::ProcedureTest {
+protected:
+  void SetUp() override {
+    ProcedureTest::SetUp();
+    exec("INSERT INTO BCO (BANCO, DESCRIPCION, CDGACH, DLL_GEN) VALUES ('07', '" + kDescription + "', '" + kAch +
+         "', '1')");
+  }
+  void openStored() {
+    open("KOPA2:FRMBCO", ChangeRequest, [] {
+      kopa::SqlCursor row;
+      ASSERT_TRUE(row.open("SELECT * FROM BCO WHERE BANCO = '07'"));
+      ASSERT_TRUE(row.next(buffer("BCO")));
+    });
+    ASSERT_FALSE(closed()) << ui->lastMessage();
+  }
+  const std::string kDescription = "Banco de ahorro y crédito del Pacífico";  // 38 of 30
+  const std::string kAch = "ACH-0000000000000000001";                          // 23 of 20
+};
+
+TEST_F(FrmBCOLongTextsTest, UntouchedTheyStayWholeAndAChangedOneIsSaidToBeCut) {
+  openStored();
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT DESCRIPCION, CDGACH FROM BCO"), (std::vector<Texts>{{kDescription, kAch}}));
+
+  openStored();
+  ui->type("?BCO:DESCRIPCION", "Banco del Pacífico");
+  EXPECT_EQ(ui->lastMessage(),
+            "El valor guardado en Descripcion tiene 38 caracteres y el campo admite 30: se guardará como se ve ahora.");
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT DESCRIPCION, CDGACH FROM BCO"), (std::vector<Texts>{{"Banco del Pacífico", kAch}}));
+}
+
+}  // namespace

@@ -159,11 +159,12 @@ TEST_F(FrmCDJLookupTest, ANewRegisterWithItsCodesIsWritten) {
             (std::vector<Texts>{{"C9", "CAJA NUEVE", "COP", "B1", "SA", "EN", "D", "4", "1"}}));
 }
 
-TEST_F(FrmCDJLookupTest, InViewModeACodeThatIsNotFoundOpensNothingAndKeepsTheCursor) {
+TEST_F(FrmCDJLookupTest, InViewModeACodeTakesNoTypingAndOpensNothing) {
   openRegister(everyCode(), ViewRequest);
   ui->type("?CDJ:MONEDA", "USD");
   ASSERT_EQ(top().procedure, "Kopa2:FrmCDJ");
-  EXPECT_EQ(top().focus(), top().number("?CDJ:MONEDA"));
+  EXPECT_EQ(ui->lastMessage(), "El campo ?CDJ:MONEDA es de solo lectura");
+  EXPECT_EQ(control("?CDJ:MONEDA").text, "COP");
   ui->press("?OK");
   ASSERT_TRUE(closed());
   EXPECT_EQ(rows("SELECT MONEDA FROM CDJ")[0][0], "COP");

@@ -1,11 +1,12 @@
-// Numbered lines written while other users write lines of the same parent: numbered again until
-// the write succeeds, never refused for someone else's line.
+// Numbered lines written while other users write lines of the same parent: writers take turns,
+// a taken number is numbered again, and a right save is never refused for someone else's line.
 #include <procedure_test.h>
 
 #include <kopa2/line_numbers.h>
 
 #include <kopa/cl/file_manager.h>
 #include <kopa/data/database.h>
+#include <kopa/data/renumbering.h>
 #include <kopa/zulq.h>
 
 #include <gtest/gtest.h>
@@ -36,9 +37,8 @@ protected:
     std::optional<int64_t> highest = HighestNumber("PDRI", "SELECT * FROM PDRI WHERE PDRI.PROCESO = 'P1'", "PDRI:ITEM");
     return highest ? NumberAfter(*highest, buffer("PDRI")["PDRI:ITEM"].traits()) : std::nullopt;
   }
-  // Writes a line of ours numbered 1 on the window's thread, while `othersTake` says whether
-  // another user takes the number each renumbering finds, before our write.
-  int insertOurs(const std::function<bool(int call)>& othersTake, int& renumberings) {
+  // Writes a line of ours numbered 1 on the window's thread; `renumber` numbers it again.
+  int insertOurs(const std::function<std::optional<int64_t>()>& renumber, int& renumberings) {
     int rc = -1;
     ui->start([&] {
       Record& ours = buffer("PDRI");
@@ -47,9 +47,9 @@ protected:
       ours["PDRI:ITEM"] = 1;
       ours["PDRI:DATO"] = "nuestra";
       rc = InsertRenumbering(Access("PDRI"), [&] {
-        std::optional<int64_t> next = nextItem();
+        ++renumberings;
+        std::optional<int64_t> next = renumber();
         if (!next) return false;
-        if (othersTake(++renumberings)) storeOthersLine(*next);
         buffer("PDRI")["PDRI:ITEM"] = *next;
         return true;
       });
@@ -59,28 +59,46 @@ protected:
   }
 };
 
-TEST_F(LineNumbersTest, ALineWhoseNumberOthersKeepTakingIsNumberedAgainUntilItIsWritten) {
-  storeOthersLine(1);
+TEST_F(LineNumbersTest, ALineWhoseNumberOthersTookIsNumberedAgainOnceAndWritten) {
+  for (int item = 1; item <= 5; ++item) storeOthersLine(item);
   int renumberings = 0;
-  EXPECT_EQ(insertOurs([](int call) { return call <= 4; }, renumberings), 0);
-  EXPECT_EQ(renumberings, 5);
+  EXPECT_EQ(insertOurs(nextItem, renumberings), 0);
+  EXPECT_EQ(renumberings, 1);
   EXPECT_TRUE(ui->messages().empty()) << ui->lastMessage();
   EXPECT_EQ(rows("SELECT ITEM FROM PDRI WHERE DATO = 'nuestra'"), (std::vector<std::vector<std::string>>{{"6"}}));
   EXPECT_EQ(rows("SELECT COUNT(*) FROM PDRI"), (std::vector<std::vector<std::string>>{{"6"}}));
 }
 
+TEST_F(LineNumbersTest, ALineStillFreeKeepsItsNumberAndNeedsNoRenumbering) {
+  storeOthersLine(2);
+  int renumberings = 0;
+  EXPECT_EQ(insertOurs(nextItem, renumberings), 0);
+  EXPECT_EQ(renumberings, 0);
+  EXPECT_EQ(rows("SELECT ITEM FROM PDRI WHERE DATO = 'nuestra'"), (std::vector<std::vector<std::string>>{{"1"}}));
+}
+
 TEST_F(LineNumbersTest, TheTriesAreBoundedAndTheLastDuplicateIsReportedWithNothingOverwritten) {
   storeOthersLine(1);
   int renumberings = 0;
-  EXPECT_EQ(insertOurs([](int) { return true; }, renumberings), DataStatus::DuplicateKey);
-  EXPECT_EQ(renumberings, kInsertAttempts - 1);
+  // A numbering that keeps finding a taken number (rows another program wrote without taking turns).
+  EXPECT_EQ(insertOurs([] { return std::optional<int64_t>(1); }, renumberings), DataStatus::DuplicateKey);
+  EXPECT_EQ(renumberings, kRenumberAttempts);
   ASSERT_EQ(ui->messages().size(), 1u);
   EXPECT_NE(ui->lastMessage().find("Ya existe"), std::string::npos) << ui->lastMessage();
   EXPECT_TRUE(rows("SELECT ITEM FROM PDRI WHERE DATO = 'nuestra'").empty());
 }
 
+TEST_F(LineNumbersTest, ANumberingThatCannotBeMadeIsNotReportedTwice) {
+  storeOthersLine(1);
+  int renumberings = 0;
+  EXPECT_NE(insertOurs([] { return std::optional<int64_t>(); }, renumberings), 0);
+  EXPECT_EQ(renumberings, 1);
+  EXPECT_TRUE(ui->messages().empty()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM PDRI"), (std::vector<std::vector<std::string>>{{"1"}}));
+}
+
 TEST_F(LineNumbersTest, UsersInsertingAtOnceAllGetTheirLinesUnderDistinctNumbers) {
-  constexpr int kUsers = 6, kLinesEach = 8;
+  constexpr int kUsers = 8, kLinesEach = 8;
   std::atomic<int> ready{0}, failures{0};
   std::vector<std::thread> users;
   for (int u = 0; u < kUsers; ++u)
@@ -105,7 +123,7 @@ TEST_F(LineNumbersTest, UsersInsertingAtOnceAllGetTheirLinesUnderDistinctNumbers
   for (auto& t : users) t.join();
   EXPECT_EQ(failures, 0);
   auto r = rows("SELECT COUNT(*), COUNT(DISTINCT ITEM), MIN(ITEM), MAX(ITEM) FROM PDRI");
-  EXPECT_EQ(r, (std::vector<std::vector<std::string>>{{"48", "48", "1", "48"}}));
+  EXPECT_EQ(r, (std::vector<std::vector<std::string>>{{"64", "64", "1", "64"}}));
 }
 
 }  // namespace

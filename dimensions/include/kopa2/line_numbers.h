@@ -33,14 +33,12 @@ std::optional<int64_t> NextNumber(std::string_view table, const std::string& sta
                                   const std::function<std::string(int64_t highest)>& full, const std::string& title,
                                   StatementFailure onRefused = StatementFailure::Stop);
 
-// Inserts the buffer of `file`. When its key is taken (another user stored a line with the same
-// number since this one was numbered), `renumber` numbers the buffer again from the rows stored
-// now and the insert is tried again, after a short random pause, until it is written: other
-// users' inserts never refuse this one. It never overwrites a stored row. `renumber` returns
-// false when it could not number (it has reported why). After kInsertAttempts the key's
-// duplicate is reported, as every other failure of the write, by the table manager. Returns 0
-// when the row was written.
-constexpr int kInsertAttempts = kopa::kRenumberAttempts;
+// Inserts the buffer of `file`, a line numbered in its parent's series: writers of the series
+// take turns, and when its number is taken (another user stored a line with it since this one was
+// numbered), `renumber` numbers the buffer again from the rows stored now and it is written with
+// that number: other users' inserts never refuse this one, and it never overwrites a stored row.
+// `renumber` returns false when it could not number (it has reported why). Every other failure of
+// the write is reported by the table manager. Returns 0 when the row was written.
 int InsertRenumbering(kopa::FileManager& file, const std::function<bool()>& renumber);
 
 }  // namespace kopa2

@@ -1,7 +1,10 @@
 #include <kopa/cl/errors.h>
 #include <kopa/cl/record_name.h>
 
+#include <kopa/rt/user_action.h>
+
 #include <atomic>
+#include <optional>
 
 namespace kopa {
 
@@ -19,6 +22,14 @@ std::string caption() {
   return name.empty() ? "KOPA2" : "KOPA2 - " + name;
 }
 }  // namespace
+
+bool toTellInThisAction(int code) {
+  if (code != DataStatus::Unavailable) return true;
+  thread_local std::optional<uint64_t> toldIn;
+  if (toldIn == currentAction()) return false;
+  toldIn = currentAction();
+  return true;
+}
 
 ErrorStatusClass& threadErrorStatus() {
   if (!threadStatus) threadStatus = std::make_unique<ErrorStatusClass>();
@@ -66,6 +77,7 @@ ErrorClass::Msg ErrorClass::forStatus(const DataStatus& status, Msg otherwise) {
 }
 
 void ErrorClass::ThrowData(Msg msg, const TableDecl& table, const DataStatus& status) {
+  if (!toTellInThisAction(status.code)) return;
   std::string detail = status.message.empty() ? table.description : status.message;
   Throw(forStatus(status, msg), detail);
 }

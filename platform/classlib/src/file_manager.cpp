@@ -81,6 +81,9 @@ int FileManager::Get(std::string_view key) { return noted(store::fetch(buffer(),
 DataStatus FileManager::TryInsert() { return noted(store::insert(buffer())); }
 DataStatus FileManager::TryUpdate() { return noted(store::update(buffer())); }
 DataStatus FileManager::TryDelete() { return noted(store::remove(buffer())); }
+DataStatus FileManager::TryInsertInSeries(const std::function<bool()>& renumber, bool& renumberFailed) {
+  return noted(store::insertInSeries(buffer(), renumber, renumberFailed));
+}
 
 int FileManager::Insert() {
   DataStatus st = TryInsert();

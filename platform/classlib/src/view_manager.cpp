@@ -62,7 +62,8 @@ void ViewManager::AddRange(std::string_view childField, std::string_view parentT
   auto linkTo = [this, &parent](int parentIndex, int childIndex) {
     std::string code = parent.code;
     size_t p = static_cast<size_t>(parentIndex);
-    lastOrder().ranges.push_back({childIndex, [code, p] { return kopa::buffer(code)[p].str(); }});
+    // The parent row's key as stored: a row another program keyed "Y " shows its own children.
+    lastOrder().ranges.push_back({childIndex, [code, p] { return kopa::buffer(code).storedText(p); }, true});
   };
   for (const RelationDecl* r : catalog.childrenOf(parent.sqlName)) {
     if (!sameTextNoCase(r->child, table().sqlName)) continue;
@@ -121,7 +122,7 @@ void ViewManager::applyOrder() {
   v.setOrder(o ? o->key : nullptr);
   v.clearRanges();
   if (!o) return;
-  for (const auto& r : o->ranges) v.addRange(r.field, r.value);
+  for (const auto& r : o->ranges) v.addRange(r.field, r.value, r.exact);
 }
 
 DataStatus ViewManager::SetFilter(const std::string& condition) { return view().setFilter(condition); }

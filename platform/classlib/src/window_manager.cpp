@@ -1,6 +1,9 @@
 #include <kopa/cl/window_manager.h>
 #include <kopa/data/globals.h>
 
+#include <kopa/rt/display.h>
+
+#include <algorithm>
 #include <cassert>
 
 namespace kopa {
@@ -227,8 +230,6 @@ void WindowManager::PostCompleted() {
   if (OKCONTROL) Post(EventKind::Accepted, OKCONTROL);
 }
 
-namespace {
-// The prompt that names an entry: "?X:PROMPT", else the prompt just before it.
 std::string fieldLabel(Window& w, const Control& c) {
   Control* p = w.find(c.name() + ":PROMPT");
   if (!p && c.number() > 1) {
@@ -244,7 +245,42 @@ std::string fieldLabel(Window& w, const Control& c) {
   size_t b = out.find_first_not_of(' ');
   return b == std::string::npos ? c.name() : out.substr(b);
 }
+
+namespace {
+// The field of `r` a control edits, or -1.
+int fieldOf(const Record& r, const Control& c) {
+  for (size_t i = 0; i < r.size(); ++i)
+    if (&r[i] == c.variable) return static_cast<int>(i);
+  return -1;
+}
 }  // namespace
+
+bool WindowManager::blankTypedKey(const Control& c) const {
+  if (REQUEST != InsertRequest && REQUEST != ChangeRequest) return false;  // nothing is written
+  if (!primaryRecord_ || !c.variable || c.readOnly || !window_->usableOnAnyTab(c.number())) return false;
+  if (c.kind() != ControlKind::Entry || !c.variable->blank()) return false;
+  int i = fieldOf(*primaryRecord_, c);
+  if (i < 0) return false;
+  const TableDecl& t = primaryRecord_->table();
+  const auto& pk = t.primaryKey().fields;
+  if (std::find(pk.begin(), pk.end(), i) == pk.end()) return false;
+  return !t.fields[static_cast<size_t>(i)].blankKeyAllowed;
+}
+
+void WindowManager::tellStoredValueCut(const Control& c) {
+  if (!primaryRecord_ || !c.variable) return;
+  int i = fieldOf(*primaryRecord_, c);
+  if (i < 0) return;
+  size_t field = static_cast<size_t>(i);
+  if (!primaryRecord_->storedLonger(field) || primaryRecord_->unchangedSinceRead(field)) return;
+  if (std::find(toldCut_.begin(), toldCut_.end(), field) != toldCut_.end()) return;
+  toldCut_.push_back(field);
+  size_t stored = textLength(primaryRecord_->readText(field));
+  message("El valor guardado en " + fieldLabel(*window_, c) + " tiene " + std::to_string(stored) +
+              " caracteres y el campo admite " + std::to_string(c.variable->traits().capacity()) +
+              ": se guardará como se ve ahora.",
+          window_->title, MessageIcon::Exclamation);
+}
 
 int WindowManager::TakeCompletion() {
   if (inCompletion_) return StepGoOn;
@@ -276,7 +312,8 @@ int WindowManager::TakeCompletion() {
         break;
       }
       bool empty = c.variable ? c.variable->blank() : clip(c.text).empty();
-      if (c.required && empty) {
+      // A code the user types names the row: it is never saved blank.
+      if ((c.required && empty) || blankTypedKey(c)) {
         window_->showTabOf(n);
         window_->select(n);
         errors.Throw(ErrorClass::FieldRequired, fieldLabel(*window_, c));

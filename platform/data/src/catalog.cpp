@@ -55,6 +55,13 @@ TableBuilder& TableBuilder::autoNumber(std::string name) {
   return *this;
 }
 
+TableBuilder& TableBuilder::blankKeyAllowed(std::string name) {
+  int i = t_.fieldIndex(t_.code + ":" + name);
+  assert(i >= 0 && "a declared field");
+  t_.fields[static_cast<size_t>(i)].blankKeyAllowed = true;
+  return *this;
+}
+
 TableBuilder& TableBuilder::key(std::string name, std::vector<std::string> fields, bool unique) {
   KeyDecl k{t_.code + ":" + name, {}, unique};
   for (const auto& f : fields) {

@@ -2,6 +2,8 @@
 
 #include <kopa/data/database.h>
 
+#include <libpq-fe.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -23,10 +25,17 @@ const std::vector<std::pair<std::string, std::string>> kKeepAlives = {{"keepaliv
                                                                      {"keepalives_count", "3"},
                                                                      {"tcp_user_timeout", "30000"}};
 constexpr const char* kStatementKeyword = "statement_timeout";
+constexpr const char* kPoolModeKeyword = "pool_mode";
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-bool isSecret(std::string_view key) { return key == "password" || key == "sslpassword"; }
+// Any keyword naming a password, whatever its case ("password", "PASSWORD", "sslpassword"): libpq
+// refuses the ones it does not know, and its refusal must not show their values either.
+bool isSecret(std::string_view key) {
+  std::string lower(key);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("password") != std::string::npos;
+}
 
 struct Keyword {
   std::string key, value;
@@ -34,7 +43,9 @@ struct Keyword {
 
 // libpq's keyword form: `key = value`, a value quoted in single quotes when it holds blanks,
 // a backslash taking the next character as it is. Read leniently: libpq refuses what is wrong.
-std::vector<Keyword> readKeywords(std::string_view text) {
+// A quote left open ends the reading: what follows it is no keyword, `broken` tells it.
+std::vector<Keyword> readKeywords(std::string_view text, bool* broken = nullptr) {
+  if (broken) *broken = false;
   std::vector<Keyword> out;
   size_t i = 0;
   auto skipBlanks = [&] {
@@ -58,7 +69,11 @@ std::vector<Keyword> readKeywords(std::string_view text) {
         k.value += c;
         ++i;
       }
-      if (quoted && i < text.size()) ++i;
+      if (quoted && i >= text.size()) {
+        if (broken) *broken = true;
+        break;
+      }
+      if (quoted) ++i;
     }
     out.push_back(std::move(k));
   }
@@ -158,11 +173,34 @@ std::string userPassword(const std::string& text) {
   return colon != std::string::npos && colon < at ? text.substr(colon + 1, at - colon - 1) : "";
 }
 
+// Every "...password... = value" of a text as written, whatever its form, quotes left open
+// included: what a driver may repeat of a setting it could not read.
+void addWrittenSecrets(std::string_view text, std::vector<std::string>& out) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (size_t at = lower.find("password"); at != std::string::npos; at = lower.find("password", at + 1)) {
+    size_t i = at + 8;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= text.size() || text[i] != '=') continue;
+    ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool quoted = i < text.size() && text[i] == '\'';
+    if (quoted) ++i;
+    size_t end = i;
+    while (end < text.size() && (quoted ? text[end] != '\'' : !std::isspace(static_cast<unsigned char>(text[end])) &&
+                                                               text[end] != '&'))
+      ++end;
+    if (end > i) out.emplace_back(text.substr(i, end - i));
+  }
+}
+
 std::vector<std::string> secretsOf(const std::string& setting, bool keywords, const std::string& body) {
   std::vector<std::string> out;
   auto add = [&](const std::string& secret) {
     if (!secret.empty()) out.push_back(secret);
   };
+  addWrittenSecrets(setting, out);
   if (keywords) {
     for (const auto& k : readKeywords(body))
       if (isSecret(k.key)) add(k.value);
@@ -186,23 +224,24 @@ std::string uriWithoutSecrets(const std::string& setting) {
 }
 
 std::string keywordsWithoutSecrets(const std::string& prefix, const std::string& body) {
-  std::vector<Keyword> keywords = readKeywords(body);
+  bool broken = false;
+  std::vector<Keyword> keywords = readKeywords(body, &broken);
   std::erase_if(keywords, [](const Keyword& k) { return isSecret(k.key); });
-  return prefix + writeKeywords(keywords);
+  return prefix + writeKeywords(keywords) + (broken ? " ..." : "");
 }
 
 bool isPostgresSetting(const std::string& s) { return startsWith(s, "postgresql:") || startsWith(s, "postgres:"); }
 
-[[noreturn]] void refuse(const std::string& setting, const std::string& why) {
-  throw DatabaseUnavailable("La configuración de la base de datos no es válida: \"" + withoutSecrets(setting) +
-                            "\" (" + why + ")");
+// The setting itself is never repeated: the message names the part that is wrong.
+[[noreturn]] void refuse(const std::string& why) {
+  throw DatabaseUnavailable("La configuración de la base de datos no es válida: " + why);
 }
 
-double statementSeconds(const std::string& setting, const std::string& text) {
+double statementSeconds(const std::string& text) {
   char* end = nullptr;
   double seconds = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > 2e6)
-    refuse(setting, std::string(kStatementKeyword) + " se indica en segundos, por ejemplo 30 o 0.5");
+    refuse(std::string(kStatementKeyword) + " se indica en segundos, por ejemplo 30 o 0.5");
   return seconds;
 }
 
@@ -214,6 +253,20 @@ int connectSeconds(const std::string& text) {
   return static_cast<int>(seconds);
 }
 
+// The program's own keywords, taken out of what libpq reads (it would refuse them).
+bool takeOwn(const std::string& key, const std::string& value, ConnectionSetting& out) {
+  if (key == kStatementKeyword) {
+    out.statementTimeoutSeconds = statementSeconds(value);
+    return true;
+  }
+  if (key == kPoolModeKeyword) {
+    if (value != "session" && value != "transaction") refuse(std::string(kPoolModeKeyword) + " admite session o transaction");
+    out.transactionPooling = value == "transaction";
+    return true;
+  }
+  return false;
+}
+
 void readPostgres(const std::string& setting, ConnectionSetting& out) {
   std::string body = Database::postgresConnectString(setting);
   out.secrets = secretsOf(setting, body != setting, body);
@@ -221,13 +274,11 @@ void readPostgres(const std::string& setting, ConnectionSetting& out) {
     if (key == "connect_timeout") out.connectTimeoutSeconds = connectSeconds(value);
   };
   if (body != setting) {
-    std::vector<Keyword> keywords = readKeywords(body);
+    bool broken = false;
+    std::vector<Keyword> keywords = readKeywords(body, &broken);
+    if (broken) refuse("falta cerrar una comilla");
     for (const auto& k : keywords) given(k.key, k.value);
-    std::erase_if(keywords, [&](const Keyword& k) {
-      if (k.key != kStatementKeyword) return false;
-      out.statementTimeoutSeconds = statementSeconds(setting, k.value);
-      return true;
-    });
+    std::erase_if(keywords, [&](const Keyword& k) { return takeOwn(k.key, k.value, out); });
     auto has = [&](const std::string& key) {
       return std::any_of(keywords.begin(), keywords.end(), [&](const Keyword& k) { return k.key == key; });
     };
@@ -239,11 +290,7 @@ void readPostgres(const std::string& setting, ConnectionSetting& out) {
   }
   Uri uri = readUri(setting);
   for (const auto& p : uri.parameters) given(p.key, p.value);
-  std::erase_if(uri.parameters, [&](const UriParameter& p) {
-    if (p.key != kStatementKeyword) return false;
-    out.statementTimeoutSeconds = statementSeconds(setting, p.value);
-    return true;
-  });
+  std::erase_if(uri.parameters, [&](const UriParameter& p) { return takeOwn(p.key, p.value, out); });
   auto has = [&](const std::string& key) {
     return std::any_of(uri.parameters.begin(), uri.parameters.end(), [&](const UriParameter& p) { return p.key == key; });
   };
@@ -253,6 +300,27 @@ void readPostgres(const std::string& setting, ConnectionSetting& out) {
   add("connect_timeout", std::to_string(kConnectTimeout));
   for (const auto& [key, value] : kKeepAlives) add(key, value);
   out.libpq = uri.text();
+}
+
+// The server as messages name it: only the parts that locate it, never the setting's text.
+// What libpq cannot read is refused here, naming what it found wrong.
+std::string serverOf(const ConnectionSetting& c) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(c.libpq.c_str(), &error);
+  if (!options) {
+    std::string why = error ? error : "no se puede leer";
+    if (error) PQfreemem(error);
+    while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+    refuse(hideSecrets(why, c.secrets));
+  }
+  std::string out = "postgresql://";
+  std::string parts;
+  for (const char* key : {"host", "hostaddr", "port", "dbname", "user"})
+    for (PQconninfoOption* o = options; o->keyword; ++o)
+      if (o->val && *o->val && std::string_view(o->keyword) == key)
+        parts += (parts.empty() ? "" : " ") + std::string(key) + "=" + quoted(o->val);
+  PQconninfoFree(options);
+  return out + parts;
 }
 
 }  // namespace
@@ -282,14 +350,15 @@ ConnectionSetting readConnectionSetting(const std::string& setting) {
   out.shown = withoutSecrets(setting);
   if (startsWith(setting, "sqlite:")) {
     out.sqlitePath = setting.substr(std::string_view("sqlite:").size());
-    if (out.sqlitePath.empty()) refuse(setting, "falta la ruta del archivo tras sqlite:");
+    if (out.sqlitePath.empty()) refuse("falta la ruta del archivo tras sqlite:");
     return out;
   }
-  if (!isPostgresSetting(setting)) refuse(setting, "se espera sqlite:RUTA o postgresql://...");
+  if (!isPostgresSetting(setting)) refuse("se espera sqlite:RUTA o postgresql://...");
   out.postgres = true;
   out.connectTimeoutSeconds = kConnectTimeout;
   out.statementTimeoutSeconds = kStatementTimeout;
   readPostgres(setting, out);
+  out.shown = serverOf(out);
   return out;
 }
 

@@ -13,11 +13,14 @@
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace kopa {
 
@@ -28,13 +31,33 @@ std::string currentSetting;
 ConnectionSetting currentConnection;
 std::atomic<bool> opened{false};
 std::atomic<bool> postgres{false};
+std::atomic<bool> transactionPooling{false};  // pool_mode=transaction
 // Bumped by open/close: a thread's session of an older generation is reopened.
 std::atomic<int> generation{0};
 
-// A session with the statements prepared on it; declared after it, they end before it.
+// A session with the statements prepared on it; declared after it, they end before it. A
+// connection that ends frees nothing on the server statement by statement: the server frees
+// them with the session, and a server that stopped answering would hold the thread (the
+// program's exit with it) on the first.
 struct Connection {
   std::unique_ptr<soci::session> session;
   std::unique_ptr<detail::StatementCache> statements;
+  Connection() = default;
+  Connection(Connection&&) = default;
+  Connection& operator=(Connection&& other) noexcept {
+    if (this != &other) {
+      end();
+      session = std::move(other.session);
+      statements = std::move(other.statements);
+    }
+    return *this;
+  }
+  ~Connection() { end(); }
+  void end() {
+    if (statements) statements->forgetOnServer();
+    statements.reset();
+    session.reset();
+  }
 };
 
 // Sessions of ended threads, their prepared statements with them, for the next thread to take:
@@ -122,17 +145,94 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// The server's notices, which libpq would print raw on the user's output: a warning is kept as
+// the detail of the failure that follows it on the thread (the server's own words on why it
+// ends a connection); the rest is the server's chatter, in its own log.
+thread_local std::string serverNotice;
+
+void keepNotice(void*, const char* text) {
+  std::string_view m(text);
+  for (std::string_view severity : {"WARNING:", "ERROR:", "FATAL:", "PANIC:"}) {
+    if (m.substr(0, severity.size()) != severity) continue;
+    m.remove_prefix(severity.size());
+    while (!m.empty() && m.front() == ' ') m.remove_prefix(1);
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.remove_suffix(1);
+    serverNotice = m;
+    return;
+  }
+}
+
+// The driver runs a statement of its own as it connects, where no watch can reach it; a pooler
+// answers the sign-on at once and then holds that statement until it has a server free. So the
+// connection is made on a thread of its own, and the caller waits for it at most the connect
+// time plus the statement time. One not made by then is left to end by itself, closed unused.
+std::unique_ptr<soci::session> connectWithin(const ConnectionSetting& c) {
+  struct Attempt {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::unique_ptr<soci::session> session;
+    std::exception_ptr failure;
+    bool finished = false, abandoned = false;
+  };
+  auto attempt = std::make_shared<Attempt>();
+  std::thread([attempt, libpq = c.libpq] {
+    std::unique_ptr<soci::session> s;
+    std::exception_ptr failure;
+    try {
+      s = std::make_unique<soci::session>(soci::postgresql, libpq);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    std::unique_lock lock(attempt->mutex);
+    attempt->finished = true;
+    if (attempt->abandoned) {
+      lock.unlock();
+      return;  // s closes here
+    }
+    attempt->session = std::move(s);
+    attempt->failure = failure;
+    attempt->done.notify_all();
+  }).detach();
+  std::unique_lock lock(attempt->mutex);
+  double limit = c.statementTimeoutSeconds > 0 && c.connectTimeoutSeconds > 0
+                     ? c.connectTimeoutSeconds + c.statementTimeoutSeconds
+                     : 0;
+  auto finished = [&] { return attempt->finished; };
+  if (limit > 0) attempt->done.wait_for(lock, std::chrono::duration<double>(limit), finished);
+  else attempt->done.wait(lock, finished);
+  if (!attempt->finished) {
+    attempt->abandoned = true;
+    throw DatabaseUnavailable("El servidor de base de datos " + c.shown + " no respondió en " +
+                              detail::secondsText(limit) + " s al conectarse. Intente de nuevo; si el problema sigue, "
+                              "avise al administrador.");
+  }
+  if (attempt->failure) std::rethrow_exception(attempt->failure);
+  return std::move(attempt->session);
+}
+
 std::unique_ptr<soci::session> connectPostgres(const ConnectionSetting& c) {
   try {
-    auto s = std::make_unique<soci::session>(soci::postgresql, c.libpq);
+    auto s = connectWithin(c);
+    PGconn* conn = detail::postgresConnection(*s);
+    PQsetNoticeProcessor(conn, keepNotice, nullptr);
+    // Texts are quoted as SQL says, a backslash being a character like any other: the quoting
+    // of values rests on it.
+    const char* conforming = PQparameterStatus(conn, "standard_conforming_strings");
+    if (c.transactionPooling) {
+      // Nothing set on the session would stay with it: the server's own settings must do.
+      if (!conforming || std::string_view(conforming) != "on")
+        throw DatabaseUnavailable("El servidor de base de datos " + c.shown +
+                                  " no trata las barras inversas de un texto como caracteres "
+                                  "(standard_conforming_strings): el programa no puede trabajar con él.");
+      Database::watchedChanged();
+      return s;
+    }
     detail::StatementWatch watch(*s);
     // The session's settings, and its listening for changes of the watched tables, in one
     // round trip.
-    std::string setUp = "SET standard_conforming_strings = on; SET client_min_messages = warning; "
-                        "SET statement_timeout = " +
+    std::string setUp = "SET standard_conforming_strings = on; SET statement_timeout = " +
                         std::to_string(std::llround(c.statementTimeoutSeconds * 1000)) + "; LISTEN " +
                         detail::kWatchedChannel;
-    PGconn* conn = static_cast<soci::postgresql_session_backend*>(s->get_backend())->conn_;
     PGresult* result = PQexec(conn, setUp.c_str());
     bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
     PQclear(result);
@@ -141,32 +241,49 @@ std::unique_ptr<soci::session> connectPostgres(const ConnectionSetting& c) {
     Database::watchedChanged();
     return s;
   } catch (const soci::soci_error& e) {
-    throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos \"" + c.shown +
-                              "\": " + hideSecrets(e.get_error_message(), c.secrets));
+    throw DatabaseUnavailable("No se puede conectar con el servidor de base de datos " + c.shown + ": " +
+                              hideSecrets(detail::driverText(e.get_error_message()), c.secrets));
   }
 }
 
-std::unique_ptr<soci::session> connectSqlite(const ConnectionSetting& c) {
+constexpr int kLockWaitMs = 15000;  // for another program's lock on an SQLite database
+
+sqlite_api::sqlite3* sqliteConnection(soci::session& s) {
+  return static_cast<soci::sqlite3_session_backend*>(s.get_backend())->conn_;
+}
+
+// The journal mode is kept in the file: it is set only on a database that is the program's.
+void settleSqlite(soci::session& s) {
+  // The -wal and -shm files take the database file's mode.
+  s << "PRAGMA journal_mode = WAL";
+  s << "PRAGMA synchronous = FULL";
+}
+
+std::unique_ptr<soci::session> connectSqlite(const ConnectionSetting& c, bool settle) {
   const std::string& path = c.sqlitePath;
   // SQLite would make a new empty file: a database that is opened must be there.
   if (!fileExists(path)) throw DatabaseMissing("No existe la base de datos \"" + path + "\"");
   try {
     auto s = std::make_unique<soci::session>(soci::sqlite3, "db=\"" + path + "\"");
-    *s << "PRAGMA busy_timeout = 15000";
-    // The -wal and -shm files take the database file's mode.
-    *s << "PRAGMA journal_mode = WAL";
-    *s << "PRAGMA synchronous = FULL";
+    sqlite_api::sqlite3_busy_timeout(sqliteConnection(*s), kLockWaitMs);
     // LIKE compares as PostgreSQL does: case counts.
     *s << "PRAGMA case_sensitive_like = ON";
+    if (settle) settleSqlite(*s);
     return s;
   } catch (const soci::soci_error& e) {
-    throw DatabaseUnavailable("No se puede abrir la base de datos \"" + path + "\": " + e.get_error_message());
+    throw DatabaseUnavailable("No se puede abrir la base de datos \"" + path + "\": " + detail::driverText(e.get_error_message()));
   }
 }
 
-std::unique_ptr<soci::session> connect(const ConnectionSetting& c) {
+// A connect that fails is a wait that ran out: the rest of the user's action does not try again.
+std::unique_ptr<soci::session> connect(const ConnectionSetting& c, bool settle = true) {
   ++pool().connects;
-  return c.postgres ? connectPostgres(c) : connectSqlite(c);
+  try {
+    return c.postgres ? connectPostgres(c) : connectSqlite(c, settle);
+  } catch (...) {
+    detail::serverGaveUp();
+    throw;
+  }
 }
 
 // A new SQLite database starts as an empty file of the user's alone.
@@ -181,9 +298,24 @@ ConnectionSetting connectionCopy() {
   return currentConnection;
 }
 
-// Changes of the watched tables this process knows of; SQLite adds the count its triggers keep.
+// Refuses a database without the program's tables, or with those of another version.
+void refuseUnlessCurrent(soci::session& s, const ConnectionSetting& c) {
+  std::string name = c.postgres ? c.shown : "\"" + c.sqlitePath + "\"";
+  switch (Database::schemaState(s)) {
+    case Database::SchemaState::Current: return;
+    case Database::SchemaState::Missing:
+      throw DatabaseNotInitialised("La base de datos " + name +
+                                   " no tiene las tablas de KOPA2: se crean con --init o --init-demo");
+    case Database::SchemaState::OtherVersion:
+      throw DatabaseNotInitialised("Las tablas de la base de datos " + name +
+                                   " son de otra versión de KOPA2: se ponen al día con --init");
+  }
+}
+
+// Changes of the watched tables this process knows of; SQLite, and PostgreSQL behind a pooler
+// in transaction mode, add the count the triggers keep.
 std::atomic<uint64_t> watchedHere{0};
-thread_local uint64_t watchedCounted = 0;  // SQLite: the triggers' count at the thread's last reading
+thread_local uint64_t watchedCounted = 0;  // the triggers' count at the thread's last reading
 
 // What the server told the thread's PostgreSQL session since it was last asked: whether a
 // watched table changed (or the session is gone, and with it what it was told).
@@ -217,6 +349,12 @@ std::string settingCopy() {
 }  // namespace
 
 namespace detail {
+std::string takeServerNotice() {
+  std::string notice;
+  notice.swap(serverNotice);
+  return notice;
+}
+
 void dropThreadSession() {
   threadSession().retire();
 }
@@ -239,37 +377,50 @@ std::string Database::postgresConnectString(const std::string& setting) {
 
 void Database::open(const std::string& setting, OpenMode mode) {
   ConnectionSetting c = readConnectionSetting(setting);
-  if (!c.postgres && mode == OpenMode::CreateMissing && !fileExists(c.sqlitePath)) createSqliteFile(c);
+  bool creating = mode == OpenMode::CreateMissing;
+  if (!c.postgres && creating && !fileExists(c.sqlitePath)) createSqliteFile(c);
   // Statements of the new setting are watched by its limits (a refused open changes nothing).
-  double watchedBefore = detail::statementTimeoutSeconds();
-  detail::watchStatements(c.postgres ? c.statementTimeoutSeconds : 0, c.connectTimeoutSeconds);
+  ConnectionSetting before = connectionCopy();
+  auto watchAs = [](const ConnectionSetting& w) {
+    detail::watchStatements(w.postgres ? w.statementTimeoutSeconds : 0, w.connectTimeoutSeconds, w.transactionPooling);
+  };
+  watchAs(c);
   std::unique_ptr<soci::session> s;
   try {
-    s = connect(c);
+    s = connect(c, creating);
+    // Only --init makes or changes the schema: any other start reads, and writes nothing to a
+    // database that is not the program's, or not of this version.
+    if (!creating) refuseUnlessCurrent(*s, c);
   } catch (...) {
-    ConnectionSetting before = connectionCopy();
-    detail::watchStatements(watchedBefore, before.connectTimeoutSeconds);
+    s.reset();
+    watchAs(before);
+    detail::forgetGaveUpServers();  // the database in use is as it was
     throw;
   }
+  if (!c.postgres && !creating) settleSqlite(*s);
   {
     std::lock_guard lock(settingMutex);
     currentSetting = setting;
     currentConnection = c;
   }
   postgres = c.postgres;
+  transactionPooling = c.transactionPooling;
+  detail::prepareOnServer(!c.transactionPooling);
   int g = ++generation;
   emptyPool();
+  detail::forgetGaveUpServers();
   opened = true;
   watchedChanged();  // another database: nothing kept from the last one holds
   auto& t = threadSession();
   t.retire();
   t.use(std::move(s), g);
+  if (!creating) return;
   try {
     createSchema();
   } catch (const soci::soci_error& e) {
     close();
-    throw DatabaseUnavailable("No se puede crear el esquema de la base de datos \"" +
-                              (c.postgres ? c.shown : c.sqlitePath) + "\": " + e.get_error_message());
+    throw DatabaseUnavailable("No se pueden crear las tablas en la base de datos " + c.shown + ": " +
+                              detail::driverText(e.get_error_message()));
   }
 }
 
@@ -302,6 +453,9 @@ uint64_t Database::connectionsMade() { return pool().connects; }
 
 soci::session& Database::session() {
   if (!opened) throw DatabaseUnavailable("La base de datos no está abierta");
+  if (detail::serverGaveUpInThisAction())
+    throw DatabaseUnavailable("La base de datos no está disponible: el servidor no respondió. Intente de nuevo; "
+                              "si el problema sigue, avise al administrador.");
   auto& t = threadSession();
   int g = generation;
   if (!t.current.session || t.generation != g) {
@@ -316,7 +470,7 @@ uint64_t Database::watchedVersion(bool refresh) {
   if (refresh && opened) {
     DataStatus st = detail::guarded([&] {
       soci::session& s = session();
-      if (postgres) {
+      if (postgres && !transactionPooling) {
         if (watchedNotified(s)) watchedChanged();
       } else {
         watchedCounted = watchedCount(s);
@@ -330,6 +484,23 @@ uint64_t Database::watchedVersion(bool refresh) {
 }
 
 void Database::watchedChanged() { ++watchedHere; }
+
+Database::ShortLockWait::ShortLockWait(double seconds) {
+  if (!opened || postgres) return;
+  detail::guarded([&] {
+    sqlite_api::sqlite3_busy_timeout(sqliteConnection(session()), static_cast<int>(seconds * 1000));
+    set_ = true;
+    return DataStatus{};
+  });
+}
+
+Database::ShortLockWait::~ShortLockWait() {
+  if (!set_) return;
+  // The session the wait was set on is still the thread's current one, or gone with it.
+  Connection& c = threadSession().current;
+  if (c.session && c.session->get_backend_name() == "sqlite3")
+    sqlite_api::sqlite3_busy_timeout(sqliteConnection(*c.session), kLockWaitMs);
+}
 
 DataStatus Database::execute(const std::string& sql) {
   DataStatus st = detail::guarded([&] {

@@ -2,6 +2,7 @@
 
 #include "text_util.h"
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <unordered_map>
@@ -35,19 +36,81 @@ void Record::clearLowest() {
   forgetPosition();
 }
 
+const std::string* Record::storedValue(size_t i) const {
+  for (const auto& [field, text] : stored_)
+    if (field == i) return &text;
+  return nullptr;
+}
+
+void Record::noteStored(size_t i, std::string stored) {
+  for (auto& [field, text] : stored_)
+    if (field == i) {
+      text = std::move(stored);
+      return;
+    }
+  stored_.emplace_back(i, std::move(stored));
+}
+
+bool Record::unchangedSinceRead(size_t i) const {
+  return !asRead_.empty() && values_[i].identical(asRead_[i]);
+}
+
+std::string Record::storedText(size_t i) const {
+  if (!unchangedSinceRead(i)) return values_[i].clipped();
+  return readText(i);
+}
+
+std::string Record::readText(size_t i) const {
+  assert(!asRead_.empty() && "a row as read");
+  if (const std::string* s = storedValue(i)) return *s;
+  const Value& v = asRead_[i];
+  return v.traits().isText() ? v.text() : v.str();
+}
+
+bool Record::storedLonger(size_t i) const {
+  const std::string* s = storedValue(i);
+  return s && values_[i].traits().isText() &&
+         textLength(*s) > static_cast<size_t>(values_[i].traits().capacity());
+}
+
 void Record::markRead() {
-  position_ = primaryKeyValues();
   asRead_ = values_;
+  position_ = primaryKeyValues();
+}
+
+void Record::markReadInPart() {
+  // No values as read, but the key read is the stored one, to the last blank.
+  asRead_ = values_;
+  position_ = primaryKeyValues();
+  asRead_.clear();
+  std::erase_if(stored_, [&](const auto& s) {
+    const auto& pk = table_->primaryKey().fields;
+    return std::find(pk.begin(), pk.end(), static_cast<int>(s.first)) == pk.end();
+  });
+}
+
+void Record::markWritten(const std::vector<bool>& written) {
+  for (size_t i = 0; i < values_.size(); ++i) {
+    if (!written.empty() && !written[i] && unchangedSinceRead(i)) continue;
+    std::erase_if(stored_, [i](const auto& s) { return s.first == i; });
+    // A text is stored without its trailing blanks, whatever the buffer holds.
+    const Value& v = values_[i];
+    if (v.traits().isText() && v.text().size() && v.text().back() == ' ') stored_.emplace_back(i, v.clipped());
+  }
+  asRead_ = values_;
+  position_ = primaryKeyValues();
 }
 
 void Record::markPosition(std::vector<std::string> key) {
   position_ = std::move(key);
   asRead_.clear();
+  stored_.clear();
 }
 
 void Record::forgetPosition() {
   position_.reset();
   asRead_.clear();
+  stored_.clear();
 }
 
 Record& Record::copyFrom(const Record& other) {
@@ -56,12 +119,13 @@ Record& Record::copyFrom(const Record& other) {
   for (size_t i = 0; i < values_.size(); ++i) values_[i].assign(other.values_[i]);
   position_ = other.position_;
   asRead_ = other.asRead_;
+  stored_ = other.stored_;
   return *this;
 }
 
 std::vector<std::string> Record::primaryKeyValues() const {
   std::vector<std::string> out;
-  for (int i : table_->primaryKey().fields) out.push_back(values_[static_cast<size_t>(i)].clipped());
+  for (int i : table_->primaryKey().fields) out.push_back(storedText(static_cast<size_t>(i)));
   return out;
 }
 

@@ -90,7 +90,8 @@ void createPlanned(soci::session& s, const TableDecl& t, const TablePlan& plan, 
 }
 
 // The data module's own rows: the version of the schema the set-up last made, and the number
-// the watched tables' triggers count their changes in (SQLite; PostgreSQL tells its listeners).
+// the watched tables' triggers count their changes in (PostgreSQL also tells its listeners; the
+// count is for sessions that cannot listen, behind a pooler in transaction mode).
 const std::string kVersions = "DATA_VERSIONS";
 
 std::vector<std::string> versionStatements(const std::vector<TableDecl>& tables, bool pg) {
@@ -100,7 +101,8 @@ std::vector<std::string> versionStatements(const std::vector<TableDecl>& tables,
           " WHERE NAME = 'watched')"};
   if (pg)
     out.push_back("CREATE OR REPLACE FUNCTION data_watched_changed() RETURNS trigger LANGUAGE plpgsql AS "
-                  "'BEGIN PERFORM pg_notify(''" + std::string(detail::kWatchedChannel) +
+                  "'BEGIN UPDATE " + kVersions + " SET VALUE = CAST(CAST(VALUE AS BIGINT) + 1 AS TEXT) "
+                  "WHERE NAME = ''watched''; PERFORM pg_notify(''" + std::string(detail::kWatchedChannel) +
                   "'', ''''); RETURN NULL; END'");
   for (const auto& t : tables) {
     if (t.isAlias() || !t.watched) continue;
@@ -163,6 +165,29 @@ void storeFingerprint(soci::session& s, const std::string& fingerprint) {
 
 int Database::schemaStatements() { return statementsRun; }
 
+Database::SchemaState Database::schemaState(soci::session& s) {
+  return schemaState(s, fingerprintOf(Catalog::instance().tables(), s.get_backend_name() == "postgresql"));
+}
+
+Database::SchemaState Database::schemaState(soci::session& s, const std::string& fingerprint) {
+  bool pg = s.get_backend_name() == "postgresql";
+  // Asked of the catalogue first: a database of another program has no such table, and a query
+  // of it would fail on the server.
+  std::string sql = pg ? "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                         "AND table_name = 'data_versions'"
+                       : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '" + kVersions + "'";
+  long long tables = 0;
+  detail::Params none;
+  detail::forEachRow(s, sql, none, [&](const soci::row& row) {
+    tables = std::stoll(detail::columnText(row, 0));
+    return false;
+  });
+  if (tables == 0) return SchemaState::Missing;
+  std::string stored = storedFingerprint(s);
+  if (stored.empty()) return SchemaState::Missing;
+  return stored == fingerprint ? SchemaState::Current : SchemaState::OtherVersion;
+}
+
 void Database::createSchema() { createSchema(Catalog::instance().tables()); }
 
 void Database::createSchema(const std::vector<TableDecl>& tables) {
@@ -171,7 +196,7 @@ void Database::createSchema(const std::vector<TableDecl>& tables) {
   bool pg = isPostgres();
   std::string fingerprint = fingerprintOf(tables, pg);
   // A database the set-up last made for these very declarations has everything already.
-  if (storedFingerprint(s) == fingerprint) return;
+  if (schemaState(s, fingerprint) == SchemaState::Current) return;
   detail::StatementWatch watch(s);
   for (const auto& t : tables)
     if (!t.isAlias()) createPlanned(s, t, planOf(t, pg), pg);

@@ -26,7 +26,8 @@ DataStatus SqlCursor::open(const std::string& statement) {
     auto st = std::make_unique<soci::statement>(s);
     st->alloc();
     st->exchange(soci::into(impl_->row));
-    st->prepare(statement);
+    // Run once: nothing of it is kept on the server, nor freed there when it goes.
+    st->prepare(statement, soci::details::st_one_time_query);
     st->define_and_bind();
     impl_->pending = st->execute(true);
     impl_->done = !impl_->pending;
@@ -52,11 +53,12 @@ DataStatus SqlCursor::next(Record& buffer) {
       d.mappedFor = &buffer.table();
       d.everyField = detail::coversEveryField(buffer.table(), d.fieldOfColumn);
     }
+    buffer.forgetStored();
     for (size_t c = 0; c < d.row.size(); ++c)
-      if (int i = d.fieldOfColumn[c]; i >= 0) detail::loadValue(buffer[static_cast<size_t>(i)], d.row, c);
+      if (int i = d.fieldOfColumn[c]; i >= 0) detail::loadField(buffer, static_cast<size_t>(i), d.row, c);
     // A row read in part is no copy of the stored row: a later write cannot compare with it.
     if (d.everyField) buffer.markRead();
-    else buffer.markPosition(buffer.primaryKeyValues());
+    else buffer.markReadInPart();
     return DataStatus{};
   });
   if (st.code != DataStatus::Ok && st.code != DataStatus::NotFound) d.done = true;

@@ -22,6 +22,27 @@ std::string Params::add(const Value& v) {
   return addInteger(v.integer());
 }
 
+std::string Params::addStored(const Record& r, size_t i) {
+  if (!r.unchangedSinceRead(i)) return add(r[i]);
+  return addRead(r, i);
+}
+
+std::string Params::addRead(const Record& r, size_t i) {
+  const Value& read = (*r.asRead())[i];
+  const FieldTraits& f = read.traits();
+  if (f.isText()) return addText(r.readText(i));
+  if (f.type == FieldType::Real) return addReal(read.real());
+  // A whole number another program stored past the field's type is compared as it is stored.
+  return addKeyPart(f, r.readText(i));
+}
+
+std::string Params::addKeyPart(const FieldTraits& traits, const std::string& text) {
+  if (traits.isText()) return addText(text);
+  double number = readNumber(text);
+  if (traits.type == FieldType::Real || number != std::trunc(number)) return addReal(number);
+  return addInteger(static_cast<long long>(number));
+}
+
 std::string Params::addText(std::string text) {
   std::string placeholder = next();
   kinds_ += 't';
@@ -97,19 +118,27 @@ std::string sqlType(const FieldTraits& traits, bool pg) {
   }
 }
 
-void forEachRow(soci::session& s, const std::string& sql, Params& params,
-                const std::function<bool(const soci::row&)>& onRow) {
-  CachedStatement st(s, sql, params, Answer::Rows);
+namespace {
+// Runs a statement under the statement watch (PostgreSQL hands every row over with the answer to
+// the statement), then takes its rows one at a time while `takeRow` returns true.
+template <class TakeRow>
+void executeAndFetch(soci::session& s, CachedStatement& st, TakeRow&& takeRow) {
   bool rows;
   {
-    // PostgreSQL hands every row over with the answer to the statement.
     StatementWatch watch(s);
     rows = st.statement().execute(true);
   }
   if (!rows) return;
   do {
-    if (!onRow(st.row())) return;
+    if (!takeRow()) return;
   } while (st.statement().fetch());
+}
+}  // namespace
+
+void forEachRow(soci::session& s, const std::string& sql, Params& params,
+                const std::function<bool(const soci::row&)>& onRow) {
+  CachedStatement st(s, sql, params, Answer::Rows);
+  executeAndFetch(s, st, [&] { return onRow(st.row()); });
 }
 
 std::string realText(double d) {
@@ -145,6 +174,19 @@ void loadValue(Value& v, const soci::row& row, size_t column) {
   }
 }
 
+void loadField(Record& r, size_t field, const soci::row& row, size_t column) {
+  Value& v = r[field];
+  loadValue(v, row, column);
+  if (row.get_indicator(column) == soci::i_null) return;
+  if (v.traits().isText()) {
+    std::string stored = columnText(row, column);
+    if (v.text() != stored) r.noteStored(field, std::move(stored));
+  } else if (v.traits().isInteger()) {
+    std::string stored = columnText(row, column);
+    if (std::to_string(v.integer()) != stored) r.noteStored(field, std::move(stored));
+  }
+}
+
 std::string columnText(const soci::row& row, size_t column) {
   if (row.get_indicator(column) == soci::i_null) return {};
   switch (row.get_properties(column).get_data_type()) {
@@ -157,18 +199,43 @@ std::string columnText(const soci::row& row, size_t column) {
   }
 }
 
-namespace {
-
-// The database's own text, without the driver's prefix and trailing blank lines.
-std::string databaseText(const soci::soci_error& e) {
-  std::string m = e.get_error_message();
+std::string driverText(std::string m) {
+  // SQLite's statement backend names itself first.
   const std::string sqlitePrefix = "sqlite3_statement_backend::";
   if (m.rfind(sqlitePrefix, 0) == 0) {
     auto colon = m.find(": ");
     if (colon != std::string::npos) m = m.substr(colon + 2);
   }
+  // The PostgreSQL driver says what it was doing ("Cannot execute query. Fatal error.") before
+  // the server's own words, which follow their severity.
+  for (const char* severity : {"ERROR:", "FATAL:", "PANIC:"}) {
+    auto at = m.find(severity);
+    if (at == std::string::npos) continue;
+    m = m.substr(at + std::string_view(severity).size());
+    break;
+  }
+  size_t first = m.find_first_not_of(" \n\r\t");
+  m = first == std::string::npos ? std::string() : m.substr(first);
   while (!m.empty() && (m.back() == '\n' || m.back() == ' ' || m.back() == '\r')) m.pop_back();
   return m;
+}
+
+std::string secondsText(double seconds) {
+  std::string text = realText(std::round(seconds * 1000) / 1000);
+  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) text.pop_back();
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+namespace {
+
+// The database's own words, with a warning the server sent just before (why it ends a
+// connection) in front of the driver's.
+std::string databaseText(const soci::soci_error& e) {
+  std::string text = driverText(e.get_error_message());
+  std::string notice = takeServerNotice();
+  if (notice.empty() || text.find(notice) != std::string::npos) return text;
+  return text.empty() ? notice : notice + "; " + text;
 }
 
 }  // namespace
@@ -179,15 +246,9 @@ DataStatus unavailable(const std::string& message) {
 
 namespace {
 
-std::string secondsText(double seconds) {
-  std::string text = realText(std::round(seconds * 1000) / 1000);
-  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) text.pop_back();
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
-
 // The server cancelled the statement at the limit: its transaction is undone whole.
 DataStatus timedOut() {
+  serverGaveUp();
   return {DataStatus::Unavailable, "El servidor de base de datos no respondió en " +
                                        secondsText(statementTimeoutSeconds()) +
                                        " s: se canceló la operación sin guardar nada. Intente de nuevo."};
@@ -196,8 +257,13 @@ DataStatus timedOut() {
 // No answer at all: the connection was cut; the server undoes what it had not committed.
 DataStatus stoppedAnswering() {
   dropThreadSession();
+  serverGaveUp();
   return {DataStatus::Unavailable, "El servidor de base de datos dejó de responder y se cortó la conexión. "
                                    "Intente de nuevo; si el problema sigue, avise al administrador."};
+}
+
+DataStatus readOnly(const std::string& text) {
+  return {DataStatus::ReadOnly, "La base de datos solo admite lectura: no se guardó nada (" + text + ")."};
 }
 
 }  // namespace
@@ -209,26 +275,39 @@ DataStatus statusFrom(const soci::soci_error& e) {
     std::string state = pg->sqlstate();
     if (state == "23505") return {DataStatus::DuplicateKey, text};
     if (state == "57014") return timedOut();
+    if (state == "25006") return readOnly(text);
+    if (state == "42501")
+      return {DataStatus::Refused, "El usuario con el que el programa se conecta a la base de datos no tiene "
+                                   "permiso para esta operación (" + text + ")."};
+    // A named statement prepared on one server session and used on another: a pooler hands the
+    // session's transactions to several.
+    if (state == "42P05" || state == "26000") {
+      dropThreadSession();
+      return unavailable("el servidor no conserva la sesión entre transacciones (un agrupador de conexiones en "
+                         "modo transacción): la configuración de la base de datos debe decir pool_mode=transaction (" +
+                         text + ")");
+    }
     if (state.rfind("08", 0) == 0 || state.rfind("57P", 0) == 0) {
       dropThreadSession();
       return unavailable(text);
     }
-    return {DataStatus::Refused, text};
+    return {DataStatus::Refused, "La base de datos rechazó la operación: " + text};
   }
   if (auto* lite = dynamic_cast<const soci::sqlite3_soci_error*>(&e)) {
     int rc = lite->result() & 0xff;
     if (rc == SQLITE_CONSTRAINT && text.find("UNIQUE") != std::string::npos)
       return {DataStatus::DuplicateKey, text};
+    if (rc == SQLITE_READONLY) return readOnly(text);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR ||
-        rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FULL || rc == SQLITE_READONLY)
+        rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FULL)
       return unavailable(text);
-    return {DataStatus::Refused, text};
+    return {DataStatus::Refused, "La base de datos rechazó la operación: " + text};
   }
   if (e.get_error_category() == soci::soci_error::connection_error) {
     dropThreadSession();
     return unavailable(text);
   }
-  return {DataStatus::Refused, text};
+  return {DataStatus::Refused, "La base de datos rechazó la operación: " + text};
 }
 
 DataStatus guarded(const std::function<DataStatus()>& body) {
@@ -259,16 +338,25 @@ std::string columnList(const TableDecl& t) {
   return out;
 }
 
-std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
-                            const std::vector<const Value*>& values, Params& params) {
+std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields, const Record& r, Params& params) {
   std::string out;
-  for (size_t k = 0; k < fields.size(); ++k) {
+  for (int i : fields) {
     if (!out.empty()) out += " AND ";
-    out += t.fields[static_cast<size_t>(fields[k])].column() + " = " + params.add(*values[k]);
+    out += t.fields[static_cast<size_t>(i)].column() + " = " + params.addStored(r, static_cast<size_t>(i));
   }
   return out;
 }
 
+std::string positionCondition(const TableDecl& t, const std::vector<std::string>& position, Params& params) {
+  std::string out;
+  const auto& pk = t.primaryKey().fields;
+  for (size_t k = 0; k < pk.size() && k < position.size(); ++k) {
+    const FieldDecl& f = t.fields[static_cast<size_t>(pk[k])];
+    if (!out.empty()) out += " AND ";
+    out += f.column() + " = " + params.addKeyPart(f.traits, position[k]);
+  }
+  return out;
+}
 
 bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn) {
   std::vector<bool> seen(t.fields.size(), false);
@@ -280,17 +368,12 @@ bool coversEveryField(const TableDecl& t, const std::vector<int>& fieldOfColumn)
 void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out) {
   soci::session& s = Database::session();
   CachedStatement st(s, sql, params, Answer::Records, &t);
-  bool rows;
-  {
-    StatementWatch watch(s);
-    rows = st.statement().execute(true);
-  }
-  if (!rows) return;
-  do {
+  executeAndFetch(s, st, [&] {
     out.emplace_back(t);
     st.columns().load(out.back());
     out.back().markRead();
-  } while (st.statement().fetch());
+    return true;
+  });
 }
 
 void selectRecords(const TableDecl& t, const std::string& where, Params& params,

@@ -15,7 +15,13 @@ namespace kopa::detail {
 // bound to the values of its own copy, which keeps its size from then on: only its values change.
 class Params {
 public:
-  std::string add(const Value& v);  // returns the placeholder text
+  std::string add(const Value& v);  // returns the placeholder text; a text as a write stores it
+  // Field `i` of `r` as the database holds it (Record::storedText), typed as the field.
+  std::string addStored(const Record& r, size_t i);
+  // Field `i` of `r` as it was read, as stored (r has values as read).
+  std::string addRead(const Record& r, size_t i);
+  // A key part kept as text (Record::position), typed as its field.
+  std::string addKeyPart(const FieldTraits& traits, const std::string& text);
   std::string addText(std::string text);
   std::string addReal(double value);
   std::string addInteger(long long value);
@@ -47,12 +53,24 @@ void forEachRow(soci::session& s, const std::string& sql, Params& params,
 
 // Column i of a row into a value (NULL reads blank or zero).
 void loadValue(Value& v, const soci::row& row, size_t column);
+// Column i of a row into field `field` of a record, noting what is stored where the field cannot
+// hold it as it is (Record::noteStored).
+void loadField(Record& r, size_t field, const soci::row& row, size_t column);
 // Column i of a row as text (NULL as empty).
 std::string columnText(const soci::row& row, size_t column);
 // Exact text of a REAL that reads back the same number ("0.1", "-12.5").
 std::string realText(double d);
 
-// Errors of the database as a status; a lost connection also drops the thread's session.
+// A driver's error message as the database's own words: without the driver's account of what
+// it was doing, and without the severity ("ERROR:") the server put before them.
+std::string driverText(std::string message);
+// Seconds as messages show them: "0,3", "30".
+std::string secondsText(double seconds);
+// The last warning the server sent the calling thread's session, taken (empty when none).
+std::string takeServerNotice();
+
+// Errors of the database as a status, the database's own words under a Spanish heading; a lost
+// connection also drops the thread's session.
 DataStatus statusFrom(const soci::soci_error& e);
 DataStatus unavailable(const std::string& message);
 // Runs `body`, turning database errors into a status.
@@ -61,9 +79,10 @@ DataStatus guarded(const std::function<DataStatus()>& body);
 // SQL pieces of a table.
 std::string columnList(const TableDecl& t);
 std::string joinColumns(const TableDecl& t, const std::vector<int>& fields, const char* sep = ", ");
-// "(A, B) = (:p0, :p1)" style equality of fields with the values in a record.
-std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields,
-                            const std::vector<const Value*>& values, Params& params);
+// "A = :p0 AND B = :p1": the fields of a row hold the record's values as stored (addStored).
+std::string equalsCondition(const TableDecl& t, const std::vector<int>& fields, const Record& r, Params& params);
+// "A = :p0 AND B = :p1": the row at a position (Record::position), its key parts exactly.
+std::string positionCondition(const TableDecl& t, const std::vector<std::string>& position, Params& params);
 // Runs a query of every column of a table in field order (columnList) and appends its rows.
 void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out);
 // Reads rows of `SELECT columns FROM table WHERE ... ORDER BY ... LIMIT n` into records.

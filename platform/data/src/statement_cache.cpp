@@ -1,5 +1,8 @@
 #include "statement_cache.h"
 
+#include "statement_watch.h"
+
+#include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include <atomic>
@@ -9,6 +12,41 @@ namespace kopa::detail {
 
 namespace {
 std::atomic<uint64_t> generation{0};
+std::atomic<bool> serverPrepares{true};
+
+soci::postgresql_statement_backend* postgresBackend(PreparedStatement& p) {
+  if (p.sqlite) return nullptr;
+  return static_cast<soci::postgresql_statement_backend*>(p.statement.get_backend());
+}
+
+// Nothing of the statement is freed on the server: the session that holds it ends.
+void forget(PreparedStatement& p) {
+  if (auto* b = postgresBackend(p)) b->statementName_.clear();
+}
+}  // namespace
+
+void prepareOnServer(bool on) { serverPrepares = on; }
+
+soci::details::statement_type preparedType() {
+  return serverPrepares ? soci::details::st_repeatable_query : soci::details::st_one_time_query;
+}
+
+void discard(std::unique_ptr<PreparedStatement> p) {
+  if (!p) return;
+  auto* b = postgresBackend(*p);
+  if (!b || b->statementName_.empty()) return;
+  PGconn* conn = b->session_.conn_;
+  if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    forget(*p);
+    return;
+  }
+  StatementWatch watch(conn);
+  p.reset();
+}
+
+void StatementCache::forgetOnServer() {
+  for (auto& [key, slot] : slots_)
+    if (slot.statement) forget(*slot.statement);
 }
 
 void schemaChanged() { ++generation; }
@@ -44,12 +82,22 @@ void RecordColumns::bindTo(const TableDecl& t, soci::statement& st) {
 }
 
 void RecordColumns::load(Record& r) const {
+  r.forgetStored();
   for (size_t c = 0; c < kinds_.size() && c < r.size(); ++c) {
     Value& v = r[c];
-    if (indicators_[c] == soci::i_null) v.clear();
-    else if (kinds_[c] == Kind::Text) v = std::string_view(texts_[slot_[c]]);
-    else if (kinds_[c] == Kind::Real) v = reals_[slot_[c]];
-    else v = static_cast<int64_t>(integers_[slot_[c]]);
+    if (indicators_[c] == soci::i_null) {
+      v.clear();
+    } else if (kinds_[c] == Kind::Text) {
+      const std::string& stored = texts_[slot_[c]];
+      v = std::string_view(stored);
+      if (v.text() != stored) r.noteStored(c, stored);
+    } else if (kinds_[c] == Kind::Real) {
+      v = reals_[slot_[c]];
+    } else {
+      long long stored = integers_[slot_[c]];
+      v = static_cast<int64_t>(stored);
+      if (v.integer() != stored) r.noteStored(c, std::to_string(stored));
+    }
   }
 }
 
@@ -58,7 +106,9 @@ void StatementCache::makeRoom() {
   auto oldest = slots_.end();
   for (auto it = slots_.begin(); it != slots_.end(); ++it)
     if (!it->second.inUse && (oldest == slots_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
-  if (oldest != slots_.end()) slots_.erase(oldest);
+  if (oldest == slots_.end()) return;
+  discard(std::move(oldest->second.statement));
+  slots_.erase(oldest);
 }
 
 StatementCache::Slot* StatementCache::take(std::string_view key) {
@@ -70,7 +120,7 @@ StatementCache::Slot* StatementCache::take(std::string_view key) {
   Slot& slot = it->second;
   if (slot.inUse) return nullptr;
   slot.inUse = true;
-  if (slot.statement && slot.statement->schema != schemaGeneration()) slot.statement.reset();
+  if (slot.statement && slot.statement->schema != schemaGeneration()) discard(std::move(slot.statement));
   return &slot;
 }
 
@@ -115,7 +165,10 @@ CachedStatement::CachedStatement(soci::session& s, const std::string& sql, Param
   // Kept only once prepared: a text the database refuses leaves no statement behind.
   own_ = std::move(fresh);
   try {
-    st.prepare(sql);
+    // Preparing asks the server too (and describing a row's columns may run the statement).
+    StatementWatch watch(s);
+    // One that is not kept runs once: nothing of it stays on the server, nor is freed there.
+    st.prepare(sql, slot_ ? preparedType() : soci::details::st_one_time_query);
     st.define_and_bind();
   } catch (...) {
     if (slot_) cache_->giveBack(slot_);
@@ -128,7 +181,7 @@ CachedStatement::~CachedStatement() {
   if (!slot_) return;
   // A statement that failed is not trusted again: it goes with the error.
   if (std::uncaught_exceptions() > exceptions_) {
-    slot_->statement.reset();
+    discard(std::move(slot_->statement));
   } else if (prepared_->sqlite) {
     // A SQLite statement not run to its end holds the connection's read snapshot: reset, it lets
     // the next query see what other connections wrote.

@@ -58,6 +58,9 @@ public:
   // The least recently used free slot goes when the cache is full.
   Slot* take(std::string_view key);
   void giveBack(Slot* slot);
+  // The session ends with every statement kept: none is freed on the server apart, where a
+  // server that stopped answering would hold the thread.
+  void forgetOnServer();
 
 private:
   struct Hash {
@@ -68,6 +71,16 @@ private:
   std::unordered_map<std::string, Slot, Hash, std::equal_to<>> slots_;
   uint64_t clock_ = 0;
 };
+
+// Whether statements are prepared on the server under a name, to run again without being read
+// again; not behind a pooler in transaction mode, where the next transaction may find another
+// server session.
+void prepareOnServer(bool on);
+soci::details::statement_type preparedType();
+
+// A statement that goes while its session goes on is freed on the server, watched as any
+// statement is; on a connection already lost nothing is asked.
+void discard(std::unique_ptr<PreparedStatement> statement);
 
 // A statement changing the schema may change what a kept statement returns: every kept
 // statement of every thread is prepared again.

@@ -6,18 +6,25 @@
 // is shut, so that the wait ends as a lost connection.
 #include <soci/soci.h>
 
+#include <libpq-fe.h>
+
 #include <cstdint>
 
 namespace kopa::detail {
 
-// The server's own limit for a statement and how long the program waits beyond it for an answer
-// before it shuts the connection; 0 seconds: statements are not watched.
-void watchStatements(double statementSeconds, double graceSeconds);
+// The statement's limit and how long the program waits beyond it for an answer before it shuts
+// the connection; 0 seconds: statements are not watched. With `cancelAtLimit` the program asks
+// the server to cancel a statement at its limit itself (where the server's own limit cannot be
+// set for the session).
+void watchStatements(double statementSeconds, double graceSeconds, bool cancelAtLimit = false);
 double statementTimeoutSeconds();
+// The whole wait for one statement, its grace included (0: without limit).
+double statementWaitSeconds();
 
 class StatementWatch {
 public:
   explicit StatementWatch(soci::session& s);
+  explicit StatementWatch(PGconn* conn);
   ~StatementWatch();
   StatementWatch(const StatementWatch&) = delete;
   StatementWatch& operator=(const StatementWatch&) = delete;
@@ -26,7 +33,18 @@ public:
   static bool takeExpired();
 
 private:
+  void start(PGconn* conn);
   uint64_t id_ = 0;
 };
+
+// The libpq connection of a PostgreSQL session; null for any other.
+PGconn* postgresConnection(soci::session& s);
+
+// A wait of the calling thread ran out (a connect that failed, a statement past its time or cut
+// for want of an answer): the server is not asked again in the same user action (user_action.h),
+// so that one action waits at most once. Opening a database forgets it on every thread.
+void serverGaveUp();
+bool serverGaveUpInThisAction();
+void forgetGaveUpServers();
 
 }  // namespace kopa::detail

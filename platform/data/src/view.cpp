@@ -48,9 +48,9 @@ void View::clearRanges() {
   forgetPlans();
 }
 
-void View::addRange(int fieldIndex, std::function<std::string()> value) {
+void View::addRange(int fieldIndex, std::function<std::string()> value, bool exact) {
   assert(fieldIndex >= 0 && static_cast<size_t>(fieldIndex) < table_->fields.size());
-  ranges_.push_back({fieldIndex, std::move(value)});
+  ranges_.push_back({fieldIndex, std::move(value), exact});
   forgetPlans();
 }
 
@@ -164,17 +164,27 @@ void View::forgetPlans() {
 }
 
 // The values of a kind of page's statement but its number of rows: ranges, then the keyset's.
-void View::bind(Page kind, const Record* from) {
-  const TableDecl& t = *table_;
-  Params& p = *params_;
-  p.clear();
+void View::bindRanges(Params& p) {
   for (const auto& r : ranges_) {
-    Value v(t.fields[static_cast<size_t>(r.field)].traits);
+    const FieldTraits& traits = table_->fields[static_cast<size_t>(r.field)].traits;
+    if (r.exact) {
+      p.addKeyPart(traits, r.value());
+      continue;
+    }
+    Value v(traits);
     v = r.value();
     p.add(v);
   }
+}
+
+void View::bind(Page kind, const Record* from) {
+  Params& p = *params_;
+  p.clear();
+  bindRanges(p);
+  // A page goes on from the row it ends on as that row is stored, to the last blank: a row another
+  // program stored beside a near twin ("Y" and "Y ") is neither skipped nor shown twice.
   if (from)
-    for (int i : keysetFields(kind)) p.add((*from)[static_cast<size_t>(i)]);
+    for (int i : keysetFields(kind)) p.addStored(*from, static_cast<size_t>(i));
 }
 
 // Rows come back in view order whichever way they were read.
@@ -221,13 +231,23 @@ DataStatus View::count(size_t& out) { return countRows(Page::Count, nullptr, out
 DataStatus View::countBefore(const Record& from, size_t& out) { return countRows(Page::CountBefore, &from, out); }
 
 DataStatus View::reread(const Record& row, Record& out) {
-  Record key(*table_);
-  auto texts = row.position() ? *row.position() : row.primaryKeyValues();
-  const auto& pk = table_->primaryKey().fields;
-  for (size_t k = 0; k < pk.size(); ++k) key[static_cast<size_t>(pk[k])] = texts[k];
   std::vector<Record> rows;
-  DataStatus st = read(Page::Reread, &key, 1, rows);
+  DataStatus st = detail::guarded([&] {
+    Params p;
+    bindRanges(p);
+    const std::string& sql = plan(Page::Reread, 1);
+    // The row at its stored key, to the last blank (not a copy of the key that may name another).
+    const std::vector<std::string> at = row.position() ? *row.position() : row.primaryKeyValues();
+    const auto& pk = table_->primaryKey().fields;
+    for (int i : keysetFields(Page::Reread)) {
+      size_t k = static_cast<size_t>(std::find(pk.begin(), pk.end(), i) - pk.begin());
+      p.addKeyPart(table_->fields[static_cast<size_t>(i)].traits, at[k]);
+    }
+    detail::readRecords(*table_, sql, p, rows);
+    return DataStatus{};
+  });
   if (!st) return st;
+  if (rows.empty()) return {DataStatus::NotFound, "No hay más registros"};
   out.copyFrom(rows.front());
   return {};
 }

@@ -25,7 +25,7 @@ int typingLimit(const Control& c) {
 
 WindowState takeState(Window& window) {
   WindowState s;
-  s.title = window.title;
+  s.title = window.shownTitle();
   s.viewOnly = window.viewOnly;
   for (size_t i = 0; i < s.status.size(); ++i) s.status[i] = window.status[i];
   s.x = window.x;

@@ -35,7 +35,7 @@ struct ControlState {
 };
 
 struct WindowState {
-  std::string title;
+  std::string title;               // as shown: a form in view mode says "Consulta"
   bool viewOnly = false;           // a form in view mode
   std::array<std::string, 4> status;
   int x = 0, y = 0, w = 0, h = 0;  // dialog units

@@ -730,7 +730,7 @@ void WindowView::render(const WindowState& s) {
   bool first = !drawn_;
   // A form in view mode says so, and nothing in it can be changed.
   viewOnly_ = s.viewOnly;
-  setWindowTitle(qs(s.viewOnly ? s.title + " - Consulta" : s.title));
+  setWindowTitle(qs(s.title));
   renderTools(s.tools);
   for (int z = 0; z < 4; ++z) zones_[z]->setText(qs(s.status[z]));
   int count = std::min(static_cast<int>(items_.size()), static_cast<int>(s.controls.size()));

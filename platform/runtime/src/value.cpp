@@ -302,6 +302,10 @@ int Value::compare(const Value& other) const {
 }
 
 bool Value::operator==(const Value& other) const { return compare(other) == 0; }
+bool Value::identical(const Value& other) const {
+  if (traits_.isText() != other.traits_.isText()) return false;
+  return text_ == other.text_ && int_ == other.int_ && real_ == other.real_;
+}
 bool Value::operator==(std::string_view text) const {
   if (traits_.isText()) return clip(text_) == clip(text);
   return real() == readNumber(text);

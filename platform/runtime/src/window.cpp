@@ -1,4 +1,5 @@
 #include <kopa/rt/window.h>
+#include <kopa/rt/user_action.h>
 
 #include <cassert>
 
@@ -386,6 +387,7 @@ Event Window::nextEvent(Display& d) {
       return current_;
     }
     UserAction a = d.nextAction(*this);
+    beginAction();
     std::string error;
     if (!apply(a, error) && !error.empty()) {
       kopa::message(error, title, MessageIcon::Exclamation, ButtonOk, ButtonOk);
@@ -497,7 +499,8 @@ bool Window::apply(const UserAction& a, std::string& error) {
       post({EventKind::Selected, c.number(), 0});
       return true;
     case UserAction::Kind::Type:
-      if (c.readOnly || c.kind() == ControlKind::Display) {
+      // A form in view mode takes no typing, as its widgets take none on the desktop.
+      if (c.readOnly || viewOnly || c.kind() == ControlKind::Display) {
         error = "El campo " + c.name() + " es de solo lectura";
         return false;
       }
@@ -506,6 +509,10 @@ bool Window::apply(const UserAction& a, std::string& error) {
       post({EventKind::Accepted, c.number(), 0});
       return true;
     case UserAction::Kind::Press:
+      if (viewOnly && (c.kind() == ControlKind::Check || c.kind() == ControlKind::Radio)) {
+        error = "El campo " + c.name() + " es de solo lectura";
+        return false;
+      }
       focus_ = c.number();
       if (c.kind() == ControlKind::Check) {
         c.selected = c.selected ? 0 : 1;

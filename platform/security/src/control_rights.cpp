@@ -13,18 +13,35 @@ namespace kopa::waq55 {
 
 namespace {
 
-std::string readRules(const std::string& procedure) {
+// A row read by key: found, not there, or not read (a failure noted for the window, which then
+// does not open; the answer is not kept).
+enum class Read { Found, None, Failed };
+
+Read readRow(FileManager& fm, std::string_view key) {
+  DataStatus st = store::fetch(fm.buffer(), *fm.table().key(key));
+  if (st) return Read::Found;
+  if (st.code == DataStatus::NotFound) return Read::None;
+  detail::noteRightsUnread(st.message, st.code);
+  return Read::Failed;
+}
+
+struct Answer {
+  std::string text;
+  bool read = true;
+};
+
+Answer readRules(const std::string& procedure) {
   FileManager& fm = Access("WAQP");
   fm.UseFile();
   Record& row = fm.buffer();
   row.clear();
   row["WAQP:PROCESO"] = detail::procedureKey(procedure);
-  if (fm.TryFetch("WAQP:WAQPLLAVE") != 0) return "0";
-  return row["WAQP:REGLAS"].clipped() == "1" ? "1" : "0";
+  Read r = readRow(fm, "WAQP:WAQPLLAVE");
+  if (r != Read::Found) return {"0", r == Read::None};
+  return {row["WAQP:REGLAS"].clipped() == "1" ? "1" : "0"};
 }
 
-std::string readAnswer(const std::string& procedure, const std::string& control, const std::string& group) {
-  const std::string none = "  ";
+Answer readAnswer(const std::string& procedure, const std::string& control, const std::string& group) {
   FileManager& fm = Access("WAQC");
   fm.UseFile();
   Record& row = fm.buffer();
@@ -32,11 +49,14 @@ std::string readAnswer(const std::string& procedure, const std::string& control,
   row["WAQC:GRUPO"] = clip(group);
   row["WAQC:PROCESO"] = detail::procedureKey(procedure);
   row["WAQC:CONTROL"] = clip(control);
-  if (fm.TryFetch("WAQC:WAQCLLAVE") != 0) return none;
+  Read r = readRow(fm, "WAQC:WAQCLLAVE");
+  if (r != Read::Found) return {"  ", r == Read::None};
   std::string answer = row["WAQC:RESPUESTA"].str();
   answer.resize(2, ' ');  // always two characters: first and second are read apart
-  return answer;
+  return {answer};
 }
+
+bool wasRead(const Answer& a) { return a.read; }
 
 }  // namespace
 
@@ -44,17 +64,17 @@ std::string readAnswer(const std::string& procedure, const std::string& control,
 // change this process made. The rights of one application are kept: the application names none
 // of them.
 std::string LEERSPR(const std::string& /*application*/, const std::string& procedure) {
-  static detail::KeptAnswers<std::string, std::string> kept;
+  static detail::KeptAnswers<std::string, Answer> kept;
   return kept.get(detail::procedureKey(procedure), Database::watchedVersion(false),
-                  [&] { return readRules(procedure); });
+                  [&] { return readRules(procedure); }, wasRead).text;
 }
 
 std::string LEERSCC(const std::string& /*application*/, const std::string& procedure,
                     const std::string& control, const std::string& group) {
   using Key = std::tuple<std::string, std::string, std::string>;
-  static detail::KeptAnswers<Key, std::string> kept;
+  static detail::KeptAnswers<Key, Answer> kept;
   return kept.get(Key{clip(group), detail::procedureKey(procedure), clip(control)}, Database::watchedVersion(false),
-                  [&] { return readAnswer(procedure, control, group); });
+                  [&] { return readAnswer(procedure, control, group); }, wasRead).text;
 }
 
 void setControlAnswer(const std::string& group, const std::string& procedure,

@@ -23,30 +23,41 @@ std::mutex& rightsMutex() {
 
 constexpr const char* kRightsKey = "WAQD:WAQDLLAVE";
 
-bool fetchRights(FileManager& fm, const std::string& user, const std::string& procedure) {
+DataStatus fetchRights(FileManager& fm, const std::string& user, const std::string& procedure) {
   Record& row = fm.buffer();
   row.clear();
   row["WAQD:USUARIO"] = user;
   row["WAQD:PROCESO"] = procedure;
-  return fm.TryFetch(kRightsKey) == 0;
+  return store::fetch(row, *fm.table().key(kRightsKey));
 }
 
+struct ReadRights {
+  Rights rights;
+  std::string unread;  // why they could not be read
+  int unreadCode = 0;
+};
+
 // A row of the procedure itself prevails over the user's "*" row.
-Rights readRights(const std::string& user, const std::string& procedure) {
-  Rights r;
+ReadRights readRights(const std::string& user, const std::string& procedure) {
+  ReadRights read;
+  Rights& r = read.rights;
   std::string code = clip(user);
-  if (code.empty()) return r;
+  if (code.empty()) return read;
   FileManager& fm = Access("WAQD");
   fm.UseFile();
-  if (!fetchRights(fm, code, detail::procedureKey(procedure)) && !fetchRights(fm, code, "*"))
-    return r;
+  DataStatus own = fetchRights(fm, code, detail::procedureKey(procedure));
+  DataStatus any = own.code == DataStatus::NotFound ? fetchRights(fm, code, "*") : own;
+  if (!any) {
+    if (any.code != DataStatus::NotFound) read = {Rights{}, any.message, any.code};
+    return read;
+  }
   const Record& row = fm.buffer();
   r.add = row["WAQD:A_ADI"].integer() != 0;
   r.change = row["WAQD:A_MOD"].integer() != 0;
   r.remove = row["WAQD:A_BOR"].integer() != 0;
   r.viewOnly = row["WAQD:A_VERONLY"].integer() != 0;
   r.allowed = (r.add || r.change || r.remove || r.viewOnly || row["WAQD:ACCESO"].integer() != 0) ? 1 : 0;
-  return r;
+  return read;
 }
 
 }  // namespace
@@ -55,16 +66,39 @@ Rights readRights(const std::string& user, const std::string& procedure) {
 Rights verify(const std::string& user, const std::string& /*application*/, const std::string& procedure) {
   // A procedure check is where a window opens: what other processes changed is read now.
   uint64_t version = Database::watchedVersion();
-  static detail::KeptAnswers<std::pair<std::string, std::string>, Rights> kept;
+  static detail::KeptAnswers<std::pair<std::string, std::string>, ReadRights> kept;
   std::lock_guard lock(rightsMutex());
-  Rights r = kept.get({clip(user), detail::procedureKey(procedure)}, version,
-                      [&] { return readRights(user, procedure); });
+  ReadRights read = kept.get({clip(user), detail::procedureKey(procedure)}, version,
+                             [&] { return readRights(user, procedure); },
+                             [](const ReadRights& answer) { return answer.unread.empty(); });
+  detail::clearRightsUnread();
+  if (!read.unread.empty()) detail::noteRightsUnread(read.unread, read.unreadCode);
+  const Rights& r = read.rights;
   waq::A_ADI().set(int64_t{r.add});
   waq::A_MOD().set(int64_t{r.change});
   waq::A_BOR().set(int64_t{r.remove});
   waq::A_VERONLY().set(int64_t{r.viewOnly});
   return r;
 }
+
+namespace detail {
+namespace {
+thread_local std::string unreadOnThread;
+thread_local int unreadCodeOnThread = 0;
+}  // namespace
+void noteRightsUnread(const std::string& why, int code) {
+  if (!unreadOnThread.empty()) return;
+  unreadOnThread = why;
+  unreadCodeOnThread = code;
+}
+void clearRightsUnread() {
+  unreadOnThread.clear();
+  unreadCodeOnThread = 0;
+}
+}  // namespace detail
+
+std::string rightsUnread() { return detail::unreadOnThread; }
+int rightsUnreadCode() { return detail::unreadCodeOnThread; }
 
 Rights lastRights() {
   std::lock_guard lock(rightsMutex());

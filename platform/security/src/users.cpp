@@ -9,15 +9,17 @@
 namespace kopa::waq55 {
 
 namespace detail {
-bool fetchUser(const std::string& code) {
-  if (code.empty()) return false;
+DataStatus readUser(const std::string& code) {
+  if (code.empty()) return {DataStatus::NotFound, ""};
   FileManager& fm = Access("WAQU");
   fm.UseFile();
   Record& row = fm.buffer();
   row.clear();
   row["WAQU:USUARIO"] = code;
-  return fm.TryFetch("WAQU:WAQULLAVE") == 0;
+  return store::fetch(row, *fm.table().key("WAQU:WAQULLAVE"));
 }
+
+bool fetchUser(const std::string& code) { return readUser(code).code == DataStatus::Ok; }
 }  // namespace detail
 
 namespace {

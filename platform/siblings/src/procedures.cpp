@@ -1,4 +1,5 @@
 // The registry of window procedures by exported name.
+#include <kopa/cl/errors.h>
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
 #include <kopa/rt/display.h>
@@ -58,7 +59,14 @@ std::vector<const ProcedureInfo*> registeredProcedures() {
   return out;
 }
 
-void tellRefused(std::string_view windowTitle) {
+void tellRefused(std::string_view windowTitle, const std::string& unread, int unreadCode) {
+  if (!unread.empty()) {
+    if (!toTellInThisAction(unreadCode)) return;
+    message("No se pudo abrir la ventana \"" + clip(windowTitle) + "\": no se pudieron leer sus derechos de acceso.|" +
+                unread,
+            "KOPA2", MessageIcon::Exclamation);
+    return;
+  }
   message("No tiene permiso para abrir la ventana \"" + clip(windowTitle) + "\".", "KOPA2", MessageIcon::Exclamation);
 }
 

@@ -52,7 +52,7 @@ public:
     // Like every procedure: no window for a user who may not run it.
     waq::PROCESO().set(setup_.name);
     if (!waq55::verify(waq::USUARIO().get(), waq::APLICACION().get(), setup_.name).allowed) {
-      tellRefused(window_->title);
+      tellRefused(window_->title, waq55::rightsUnread(), waq55::rightsUnreadCode());
       return StepAbort;
     }
     Window& w = *window_;

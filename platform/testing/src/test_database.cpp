@@ -100,6 +100,11 @@ std::string testDatabaseSetting() {
   return testDatabase().setting;
 }
 
+std::string testSchema() {
+  openTestDatabase();
+  return testDatabase().schema;
+}
+
 void emptyAllTables() {
   openTestDatabase();
   std::string tables;

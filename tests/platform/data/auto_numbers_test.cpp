@@ -1,6 +1,6 @@
-// Rows the data module numbers, saved by two sessions at once: both read the same last number
-// before either writes. A save that meets another user's number numbers again; a save that meets
-// another user's row on its own key is still refused.
+// Rows the data module numbers, saved by two sessions at once: they take turns on the number, so
+// both save with numbers of their own; a save that meets another user's row on its own key is
+// still refused.
 #include "data_fixture.h"
 
 #include <barrier>
@@ -15,9 +15,9 @@ using test::countRows;
 
 class AutoNumbersTest : public testing::DatabaseTest {
 protected:
-  // Two sessions save `rows` at once while this one holds the table: each has read the last
-  // number when the table is let go, and then both write (on PostgreSQL both wait at their
-  // insert; SQLite lets one writer in at a time, so there they only run together).
+  // Two sessions save `rows` at once while this one holds the table: both are waiting when the
+  // table is let go (on PostgreSQL one at its insert, the other for its turn on the number;
+  // SQLite lets one writer in at a time, so there they only run together).
   std::vector<DataStatus> saveAtOnce(std::vector<Record>& rows) {
     const std::string& table = rows.front().table().sqlName;
     bool pg = Database::isPostgres();
@@ -39,10 +39,10 @@ protected:
     for (auto& s : sessions) s.join();
     return saved;
   }
-  // Until `n` sessions wait for the table this one holds.
+  // Until `n` sessions wait: for the table this one holds, or for their turn on the number.
   static void waitUntilWaiting(const std::string& table, size_t n) {
-    const std::string waiting = "SELECT COUNT(*) FROM pg_locks WHERE relation = '" + table +
-                                "'::regclass AND NOT granted";
+    const std::string waiting = "SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND (relation = '" + table +
+                                "'::regclass OR locktype = 'advisory')";
     for (int i = 0; i < 60'000 && countRows(waiting) < static_cast<int>(n); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(countRows(waiting), static_cast<int>(n));

@@ -30,6 +30,10 @@ TEST(SettingWithoutSecrets, EveryFormOfPasswordIsLeftOutAndTheRestKept) {
       {"postgresql://db/kopa2?sslpassword=secreto", "postgresql://db/kopa2"},
       {"mysql://ana:secreto@db/kopa2", "mysql://ana@db/kopa2"},
       {"host=db password=secreto", "host=db ..."},
+      {"postgresql://host=db PASSWORD=secreto", "postgresql://host=db"},
+      {"postgresql://host=db Password = 'secreto'", "postgresql://host=db"},
+      {"postgresql://db/kopa2?PASSWORD=secreto", "postgresql://db/kopa2"},
+      {"postgresql://host=db dbname='x user=u password=secreto", "postgresql://host=db ..."},
   };
   for (const auto& c : cases) {
     std::string shown = withoutSecrets(c.setting);
@@ -79,6 +83,15 @@ TEST(ConnectionSettingRead, ADriversMessageIsShownWithoutThePasswordsOfTheSettin
   EXPECT_EQ(hideSecrets("sin clave", readConnectionSetting("postgresql://host=db").secrets), "sin clave");
 }
 
+TEST(ConnectionSettingRead, TheServerIsNamedByTheSettingsPartsThatLocateIt) {
+  EXPECT_EQ(readConnectionSetting("postgresql://password=secreto host=db sslmode=require dbname='kopa 2' user=ana")
+                .shown,
+            "postgresql://host=db dbname='kopa 2' user=ana");
+  EXPECT_EQ(readConnectionSetting("postgresql://ana:secreto@db:5433/kopa2?sslmode=require").shown,
+            "postgresql://host=db port=5433 dbname=kopa2 user=ana");
+  EXPECT_EQ(readConnectionSetting("postgresql://").shown, "postgresql://");
+}
+
 TEST(ConnectionSettingRead, TheSettingChangesTheWaits) {
   for (const char* setting : {"postgresql://host=db connect_timeout=3 statement_timeout=0.5 keepalives_idle=60",
                               "postgresql://db/kopa2?connect_timeout=3&statement_timeout=0.5&keepalives_idle=60"}) {
@@ -93,19 +106,37 @@ TEST(ConnectionSettingRead, TheSettingChangesTheWaits) {
     EXPECT_EQ(o["keepalives_idle"], "60");
   }
   EXPECT_EQ(readConnectionSetting("postgresql://host=db statement_timeout=0").statementTimeoutSeconds, 0);
+  for (const char* setting : {"postgresql://host=db pool_mode=transaction", "postgresql://db/k?pool_mode=transaction"}) {
+    ConnectionSetting c = readConnectionSetting(setting);
+    EXPECT_TRUE(c.transactionPooling) << setting;
+    EXPECT_EQ(c.libpq.find("pool_mode"), std::string::npos) << c.libpq;
+  }
+  EXPECT_FALSE(readConnectionSetting("postgresql://host=db pool_mode=session").transactionPooling);
 }
 
-TEST(ConnectionSettingRead, ABadSettingIsRefusedWithoutShowingItsPassword) {
-  for (const char* setting : {"postgresql://host=db password=secreto statement_timeout=pronto",
-                              "postgresql://host=db password=secreto statement_timeout=-1",
-                              "postgresq://ana:secreto@db/kopa2", "sqlite:"}) {
+// The message names the part that is wrong and never repeats the setting.
+TEST(ConnectionSettingRead, ABadSettingIsRefusedNamingThePartThatIsWrong) {
+  const Shown cases[] = {
+      {"postgresql://host=db password=secreto statement_timeout=pronto", "statement_timeout se indica en segundos"},
+      {"postgresql://host=db password=secreto statement_timeout=-1", "statement_timeout se indica en segundos"},
+      {"postgresql://host=db password=secreto pool_mode=todo", "pool_mode admite session o transaction"},
+      {"postgresq://ana:secreto@db/kopa2", "se espera sqlite:RUTA o postgresql://"},
+      {"sqlite:", "falta la ruta del archivo"},
+      {"postgresql://host=db PASSWORD=secreto", "invalid connection option \"PASSWORD\""},
+      {"postgresql://host=db Password=secreto", "invalid connection option \"Password\""},
+      {"postgresql://db/kopa2?PASSWORD=secreto", "PASSWORD"},
+      {"postgresql://host=db dbname='x user=u password=secreto", "falta cerrar una comilla"},
+  };
+  for (const auto& c : cases) {
     try {
-      readConnectionSetting(setting);
-      ADD_FAILURE() << setting << " was read";
+      readConnectionSetting(c.setting);
+      ADD_FAILURE() << c.setting << " was read";
     } catch (const DatabaseUnavailable& e) {
       std::string m = e.what();
-      EXPECT_EQ(m.rfind("La configuración de la base de datos no es válida", 0), 0u) << m;
+      EXPECT_EQ(m.rfind("La configuración de la base de datos no es válida: ", 0), 0u) << m;
+      EXPECT_NE(m.find(c.shown), std::string::npos) << m;
       EXPECT_EQ(m.find("secreto"), std::string::npos) << m;
+      EXPECT_EQ(m.find("host=db"), std::string::npos) << m;
     }
   }
   EXPECT_EQ(readConnectionSetting("sqlite:/tmp/a.db").sqlitePath, "/tmp/a.db");

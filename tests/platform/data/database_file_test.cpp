@@ -4,6 +4,10 @@
 
 #include <kopa/testing/test_files.h>
 
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <fstream>
 #include <sys/stat.h>
 
 namespace kopa {
@@ -56,6 +60,44 @@ TEST_F(DatabaseFileTest, ADatabaseThatCannotBeCreatedIsNamedInTheMessage) {
     EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
   }
   EXPECT_TRUE(Database::execute("SELECT 1 FROM TRF"));
+}
+
+}  // namespace
+}  // namespace kopa
+
+namespace kopa {
+namespace {
+
+std::string bytesOf(const fs::path& file) { return testing::fileText(file); }
+
+// Only --init makes the program's tables: a start on a file that does not hold them is refused
+// with a message that names --init, and the file is left byte for byte as it was, without the
+// companions a database in use gets.
+TEST_F(DatabaseFileTest, AStartWithoutInitOnAFileWithoutTheProgramsTablesWritesNothing) {
+  const fs::path empty = folder / "vacia.db", foreign = folder / "otra.db";
+  std::ofstream(empty.string()).flush();
+  {
+    soci::session other(soci::sqlite3, "db=\"" + foreign.string() + "\"");
+    other << "CREATE TABLE CLIENTES (NOMBRE TEXT)";
+  }
+  for (const fs::path& file : {empty, foreign}) {
+    SCOPED_TRACE(file.string());
+    std::string before = bytesOf(file);
+    try {
+      Database::open("sqlite:" + file.string());
+      ADD_FAILURE() << "opened";
+    } catch (const DatabaseNotInitialised& e) {
+      EXPECT_EQ(std::string(e.what()), "La base de datos \"" + file.string() +
+                                           "\" no tiene las tablas de KOPA2: se crean con --init o --init-demo");
+    }
+    EXPECT_EQ(bytesOf(file), before);
+    for (const char* companion : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(file.string() + companion));
+    EXPECT_TRUE(Database::execute("SELECT 1 FROM TRF")) << "the database in use is as it was";
+  }
+  // --init makes them in the empty file.
+  Database::open("sqlite:" + empty.string(), Database::OpenMode::CreateMissing);
+  Database::open("sqlite:" + empty.string());
+  EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 0);
 }
 
 }  // namespace

@@ -119,3 +119,51 @@ TEST_F(SchemaTest, ATableDroppedWithEveryOtherIsMadeAgainOnTheNextStart) {
 
 }  // namespace
 }  // namespace kopa
+
+namespace kopa {
+namespace {
+
+// Tables of another version of the program are brought up to date only by --init.
+TEST_F(SchemaTest, AStartOnTablesOfAnotherVersionIsRefusedUntilInitBringsThemUpToDate) {
+  ASSERT_TRUE(Database::execute("UPDATE DATA_VERSIONS SET VALUE = 'otra' WHERE NAME = 'schema'"));
+  try {
+    Database::open(testing::testDatabaseSetting());
+    FAIL() << "opened";
+  } catch (const DatabaseNotInitialised& e) {
+    EXPECT_NE(std::string(e.what()).find("son de otra versión de KOPA2: se ponen al día con --init"), std::string::npos)
+        << e.what();
+  }
+  Database::open(testing::testDatabaseSetting(), Database::OpenMode::CreateMissing);
+  Database::open(testing::testDatabaseSetting());
+  EXPECT_GT(test::countRows("SELECT COUNT(*) FROM DATA_VERSIONS WHERE NAME = 'schema' AND VALUE <> 'otra'"), 0);
+}
+
+// A PostgreSQL database of another program, or libpq's default one for an empty setting.
+TEST_F(SchemaTest, AStartOnAPostgresDatabaseWithoutTheProgramsTablesCreatesNothingInIt) {
+  if (!testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  std::string other = testing::testSchema() + "_otro";
+  ASSERT_TRUE(Database::execute("CREATE SCHEMA " + other));
+  ASSERT_TRUE(Database::execute("CREATE TABLE " + other + ".CLIENTES (NOMBRE TEXT)"));
+  std::string foreign = testing::testDatabaseSetting();
+  foreign.replace(foreign.find("search_path=") + 12, testing::testSchema().size(), other);
+  auto tablesIn = [](const std::string& schema) {
+    return test::countRows("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '" + schema + "'");
+  };
+  int inPublic = tablesIn("public");
+  for (const std::string& setting : {foreign, std::string("postgresql://")}) {
+    SCOPED_TRACE(setting);
+    try {
+      Database::open(setting);
+      ADD_FAILURE() << "opened";
+    } catch (const DatabaseNotInitialised& e) {
+      EXPECT_NE(std::string(e.what()).find("no tiene las tablas de KOPA2: se crean con --init"), std::string::npos)
+          << e.what();
+    }
+  }
+  EXPECT_EQ(tablesIn(other), 1);
+  EXPECT_EQ(tablesIn("public"), inPublic);
+  ASSERT_TRUE(Database::execute("DROP SCHEMA " + other + " CASCADE"));
+}
+
+}  // namespace
+}  // namespace kopa

@@ -3,12 +3,18 @@
 #include "data_fixture.h"
 
 #include <kopa/data/connection_setting.h>
+#include <kopa/rt/user_action.h>
+#include <kopa/testing/pooler.h>
+#include <kopa/testing/test_files.h>
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <memory>
 #include <cstdlib>
 #include <map>
 #include <netdb.h>
@@ -93,6 +99,10 @@ TEST_F(PostgresWaits, AStatementPastItsTimeIsCancelledWithAClearMessageAndTheSes
   EXPECT_EQ(st.code, DataStatus::Unavailable);
   EXPECT_EQ(st.message, "El servidor de base de datos no respondió en 0,3 s: se canceló la operación sin guardar "
                         "nada. Intente de nuevo.");
+  // The rest of that action asks the server no more; the user's next action finds the session
+  // usable.
+  EXPECT_EQ(Database::query("SELECT 1", rows).code, DataStatus::Unavailable);
+  beginAction();
   EXPECT_TRUE(Database::query("SELECT 1", rows)) << "the session is still usable";
   // A write that waits past the time for a lock another session holds is undone whole.
   soci::session other(soci::postgresql, readConnectionSetting(testing::testDatabaseSetting()).libpq);
@@ -101,6 +111,7 @@ TEST_F(PostgresWaits, AStatementPastItsTimeIsCancelledWithAClearMessageAndTheSes
   DataStatus written = test::addTransaction("01", "T1", "Bloqueada");
   EXPECT_EQ(written.code, DataStatus::Unavailable) << written.message;
   other << "ROLLBACK";
+  beginAction();
   EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 0);
   EXPECT_TRUE(test::addTransaction("01", "T1", "Libre"));
 }
@@ -183,11 +194,20 @@ std::map<std::string, std::string> serverAddress() {
   return out;
 }
 
-TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementConnectsAgain) {
+FreezingProxy proxyToTheServer() {
   auto address = serverAddress();
-  FreezingProxy proxy(address["host"], address["port"]);
+  return FreezingProxy(address["host"], address["port"]);
+}
+
+// The test database through the proxy, with short waits.
+void openThrough(const FreezingProxy& proxy, int connectSeconds) {
   Database::open(testing::testDatabaseSetting() + " host=127.0.0.1 port=" + std::to_string(proxy.port) +
-                 " connect_timeout=2 statement_timeout=0.3");
+                 " connect_timeout=" + std::to_string(connectSeconds) + " statement_timeout=0.3");
+}
+
+TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementConnectsAgain) {
+  FreezingProxy proxy = proxyToTheServer();
+  openThrough(proxy, 2);
   Database::Rows rows;
   ASSERT_TRUE(Database::query("SELECT 1", rows));
   proxy.freeze(true);
@@ -196,6 +216,141 @@ TEST_F(PostgresWaits, AServerThatStopsAnsweringEndsTheWaitAndTheNextStatementCon
   EXPECT_EQ(st.message.rfind("El servidor de base de datos dejó de responder y se cortó la conexión.", 0), 0u)
       << st.message;
   proxy.freeze(false);
+  beginAction();  // the user tries again
+  EXPECT_TRUE(Database::query("SELECT 1", rows));
+}
+
+// Closing the database ends every session kept for later threads.
+bool closesWithin(std::chrono::seconds limit) {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread closer([done] {
+    Database::close();
+    *done = true;
+  });
+  for (auto until = std::chrono::steady_clock::now() + limit; !*done && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (*done) closer.join();
+  else closer.detach();  // held by the server for good: the test has failed
+  return *done;
+}
+
+TEST_F(PostgresWaits, SessionsEndWithoutAskingAServerThatStoppedAnswering) {
+  FreezingProxy proxy = proxyToTheServer();
+  openThrough(proxy, 1);
+  // A window's thread ends: its session, with statements prepared on the server, is kept.
+  std::thread([] {
+    Database::Rows rows;
+    ASSERT_TRUE(Database::query("SELECT COUNT(*) FROM TRF", rows));
+  }).join();
+  proxy.freeze(true);
+  EXPECT_TRUE(closesWithin(std::chrono::seconds(20))) << "the program's end waited on the server";
+}
+
+TEST_F(PostgresWaits, OneActionWaitsForAServerThatStoppedAnsweringOnceAndTheNextActionAsksAgain) {
+  FreezingProxy proxy = proxyToTheServer();
+  openThrough(proxy, 1);
+  Database::Rows rows;
+  ASSERT_TRUE(Database::query("SELECT 1", rows));
+  proxy.freeze(true);
+  beginAction();
+  EXPECT_EQ(Database::query("SELECT 1", rows).code, DataStatus::Unavailable);
+  // The rest of the action neither connects again nor waits.
+  uint64_t made = Database::connectionsMade();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Database::query("SELECT 1", rows).code, DataStatus::Unavailable);
+  EXPECT_EQ(Database::connectionsMade(), made);
+  // The next action tries once: a connect that gets no answer ends the action's waiting too.
+  beginAction();
+  DataStatus st = Database::query("SELECT 1", rows);
+  EXPECT_EQ(st.code, DataStatus::Unavailable);
+  EXPECT_NE(st.message.find("conect"), std::string::npos) << st.message;
+  EXPECT_EQ(Database::query("SELECT 1", rows).code, DataStatus::Unavailable);
+  EXPECT_EQ(Database::connectionsMade(), made + 1);
+  proxy.freeze(false);
+  beginAction();
+  EXPECT_TRUE(Database::query("SELECT 1", rows));
+}
+
+// What the server says reaches the user only as the detail of a Spanish message, never raw on
+// the program's output.
+TEST_F(PostgresWaits, TheServersWordsAreTheDetailOfASpanishMessageAndNothingIsPrintedRaw) {
+  testing::TestFolder folder("kopa2-notices");
+  std::string caught = (folder / "stderr").string();
+  int saved = ::dup(STDERR_FILENO);
+  int file = ::open(caught.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+  ::dup2(file, STDERR_FILENO);
+  DataStatus st =
+      Database::execute("DO $$ BEGIN RAISE WARNING 'el servidor se apaga'; RAISE EXCEPTION 'no se pudo'; END $$");
+  Database::Rows rows;
+  DataStatus missing = Database::query("SELECT * FROM NO_EXISTE", rows);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(file);
+  ::close(saved);
+  EXPECT_EQ(testing::fileText(caught), "");
+  EXPECT_EQ(st.message.rfind("La base de datos rechazó la operación: el servidor se apaga; no se pudo", 0), 0u)
+      << st.message;
+  EXPECT_EQ(missing.message.rfind("La base de datos rechazó la operación: relation \"no_existe\" does not exist", 0), 0u)
+      << missing.message;
+  for (const std::string& m : {st.message, missing.message}) {
+    EXPECT_EQ(m.find("Cannot"), std::string::npos) << m;
+    EXPECT_EQ(m.find("ERROR"), std::string::npos) << m;
+  }
+}
+
+class PoolerWaits : public PostgresWaits {};
+
+TEST_F(PoolerWaits, WithNoServerSessionFreeTheConnectWaitsNoLongerThanItsLimits) {
+  testing::Pooler pooler(testing::Pooler::Mode::Session, 1);
+  ASSERT_EQ(pooler.failure(), "");
+  // Another program holds the pooler's only server session.
+  auto holder = std::make_unique<soci::session>(soci::postgresql, Database::postgresConnectString(pooler.setting()));
+  try {
+    Database::open(pooler.setting() + " connect_timeout=1 statement_timeout=1");
+    FAIL() << "opened";
+  } catch (const DatabaseUnavailable& e) {
+    EXPECT_NE(std::string(e.what()).find("no respondió en 2 s al conectarse"), std::string::npos) << e.what();
+  }
+  holder.reset();
+  Database::open(pooler.setting() + " connect_timeout=1 statement_timeout=1");
+  EXPECT_TRUE(test::addTransaction("01", "T1", "Por el agrupador"));
+}
+
+TEST_F(PoolerWaits, InTransactionModeASettingThatDoesNotSaySoIsToldWhatToSay) {
+  testing::Pooler pooler(testing::Pooler::Mode::Transaction, 1);
+  ASSERT_EQ(pooler.failure(), "");
+  Database::open(pooler.setting());
+  Database::Rows rows;
+  auto query = [&](int n) { return Database::query("SELECT COUNT(*) FROM TRF WHERE PLAZO > " + std::to_string(n), rows); };
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(query(n));
+  // Another session's statements, named as this one's were, meet them on the one server session.
+  DataStatus st;
+  std::thread([&] {
+    for (int n = 10; n < 20 && st; ++n) st = query(n);
+  }).join();
+  EXPECT_EQ(st.code, DataStatus::Unavailable) << st.message;
+  EXPECT_NE(st.message.find("pool_mode=transaction"), std::string::npos) << st.message;
+}
+
+TEST_F(PoolerWaits, InTransactionModeSessionsKeepNothingOnTheServerAndStatementsKeepTheirLimit) {
+  testing::Pooler pooler(testing::Pooler::Mode::Transaction, 1);
+  ASSERT_EQ(pooler.failure(), "");
+  Database::open(pooler.setting() + " pool_mode=transaction statement_timeout=0.5");
+  ASSERT_TRUE(test::addTransaction("01", "T1", "Primera"));
+  std::thread([] {
+    EXPECT_TRUE(test::addTransaction("01", "T2", "Segunda"));
+    EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF"), 2);
+  }).join();
+  EXPECT_EQ(test::countRows("SELECT COUNT(*) FROM TRF WHERE TRANSACCION = 'T2'"), 1);
+  // A change of a watched table by another program is read from the database.
+  uint64_t before = Database::watchedVersion();
+  soci::session other(soci::postgresql, readConnectionSetting(testing::testDatabaseSetting()).libpq);
+  other << "INSERT INTO WAQP (PROCESO, REGLAS) VALUES ('Kopa2:FrmTRF', '1')";
+  EXPECT_NE(Database::watchedVersion(), before);
+  // The program cancels a statement at its limit itself.
+  Database::Rows rows;
+  DataStatus st = Database::query("SELECT pg_sleep(5)", rows);
+  EXPECT_EQ(st.message.rfind("El servidor de base de datos no respondió en 0,5 s: se canceló la operación", 0), 0u)
+      << st.message;
+  beginAction();
   EXPECT_TRUE(Database::query("SELECT 1", rows));
 }
 

@@ -209,6 +209,20 @@ TEST_F(StoreTest, UniqueSecondaryKeysAreRefusedAsWell) {
   EXPECT_EQ(item.code, DataStatus::DuplicateKey);
   EXPECT_NE(item.message.find("(TRFI:TRFILLAVE2)"), std::string::npos) << item.message;
   EXPECT_EQ(countRows("SELECT COUNT(*) FROM TRFI WHERE IMPUTACION = 'OTRA'"), 0);
+
+  // A line moved onto another line's item: the message names the key it would take.
+  ASSERT_TRUE(addTemplateLine("01", "T1", "OTRA", 2));
+  Record& line = buffer("TRFI");
+  line["TRFI:COMPANIA"] = "01";
+  line["TRFI:TRANSACCION"] = "T1";
+  line["TRFI:IMPUTACION"] = "OTRA";
+  line["TRFI:ITEM"] = 2;
+  ASSERT_TRUE(store::fetch(line, key("TRFI", "TRFILLAVE")));
+  line["TRFI:ITEM"] = 1;
+  DataStatus moved = store::update(line);
+  EXPECT_EQ(moved.code, DataStatus::DuplicateKey);
+  EXPECT_NE(moved.message.find("(TRFI:TRFILLAVE2)"), std::string::npos) << moved.message;
+  EXPECT_EQ(countRows("SELECT ITEM FROM TRFI WHERE IMPUTACION = 'OTRA'"), 2);
 }
 
 TEST_F(StoreTest, AParentWithChildrenRefusesDeleteAndKeyChange) {

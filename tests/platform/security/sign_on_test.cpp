@@ -1,9 +1,13 @@
 // Sign-on against guessing: an unknown user costs one credential check as a known one does, and
 // repeated failures make further attempts wait, as long for every process.
+#include <kopa/data/connection_setting.h>
 #include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/testing/test_database.h>
 #include <kopa/waq55.h>
+
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,78 @@ TEST_F(SignOnTest, WrongPasswordsTriedAtOnceAreEachCountedAndTheOnesPastTheLimit
   EXPECT_TRUE(signOnChecked("ana", "Clave-Segura 1"));
   ASSERT_TRUE(Database::query("SELECT FALLOS FROM WAQI WHERE USUARIO = 'ana'", rows));
   EXPECT_TRUE(rows.rows.empty());
+}
+
+}  // namespace
+}  // namespace kopa::waq55
+
+namespace kopa::waq55 {
+namespace {
+
+// A database that takes no writes: the attempts are counted in the program, and the right
+// password signs on.
+class ReadOnlySignOnTest : public SignOnTest {
+protected:
+  void SetUp() override {
+    SignOnTest::SetUp();
+    addUser("lectora", "Clave-Segura 1", "CAJ");
+    // The thread's own session, as a read-only file or server would have it.
+    ASSERT_TRUE(Database::execute(testing::onPostgres() ? "SET default_transaction_read_only = on"
+                                                        : "PRAGMA query_only = ON"));
+  }
+  void TearDown() override {
+    Database::execute(testing::onPostgres() ? "SET default_transaction_read_only = off" : "PRAGMA query_only = OFF");
+    SignOnTest::TearDown();
+  }
+};
+
+TEST_F(ReadOnlySignOnTest, TheRightPasswordSignsOnAndWrongOnesAreStillHeldToFive) {
+  waq::USUARIO().set("");
+  EXPECT_TRUE(signOnChecked("lectora", "Clave-Segura 1"));
+  EXPECT_EQ(waq::USUARIO().get(), "lectora");
+  failTimes("lectora", 4);
+  EXPECT_EQ(signOnChecked("lectora", "mala").refusal,
+            kRefused + ". Demasiados intentos fallidos: espere 30 segundos antes de volver a intentarlo.");
+  EXPECT_EQ(signOnChecked("lectora", "Clave-Segura 1").refusal.rfind("Demasiados intentos fallidos para este usuario", 0),
+            0u);
+  // A save says why it was not made.
+  Record r(Catalog::instance().table("TRF"));
+  r["TRF:COMPANIA"] = "01";
+  r["TRF:TRANSACCION"] = "T1";
+  DataStatus st = store::insert(r);
+  EXPECT_EQ(st.code, DataStatus::ReadOnly);
+  EXPECT_EQ(st.message.rfind("La base de datos solo admite lectura: no se guardó nada", 0), 0u) << st.message;
+}
+
+TEST_F(SignOnTest, ARightPasswordSignsOnWhileAnotherProgramHoldsTheWriteLock) {
+  if (testing::onPostgres()) GTEST_SKIP() << "SQLite only";
+  soci::session other(soci::sqlite3, "db=\"" + Database::connectionSetting().sqlitePath + "\"");
+  other << "BEGIN IMMEDIATE";
+  SignOnResult r = signOnChecked("ana", "Clave-Segura 1");
+  other << "ROLLBACK";
+  EXPECT_TRUE(r) << r.refusal;
+}
+
+// A role the server gives no right to read the users: said so, not blamed on the password.
+TEST_F(SignOnTest, ARoleWithoutTheRightToReadTheUsersIsToldSo) {
+  if (!testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  std::string role = testing::testSchema() + "_sin_waqu", schema = testing::testSchema();
+  ASSERT_TRUE(Database::execute("CREATE ROLE " + role + " LOGIN PASSWORD 'clave'"));
+  ASSERT_TRUE(Database::execute("GRANT USAGE ON SCHEMA " + schema + " TO " + role));
+  ASSERT_TRUE(Database::execute("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO " + role));
+  ASSERT_TRUE(Database::execute("REVOKE SELECT ON " + schema + ".WAQU FROM " + role));
+  std::string setting = testing::testDatabaseSetting();
+  Database::open(setting + " user=" + role + " password=clave");
+  SignOnResult r = signOnChecked("ana", "Clave-Segura 1");
+  Database::open(setting);
+  Database::execute("DROP OWNED BY " + role);
+  Database::execute("DROP ROLE " + role);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.refusal.rfind("No se pudo comprobar el usuario. El usuario con el que el programa se conecta a la base de "
+                            "datos no tiene permiso",
+                            0),
+            0u)
+      << r.refusal;
 }
 
 }  // namespace

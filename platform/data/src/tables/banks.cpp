@@ -146,6 +146,7 @@ void declareBankTables(Catalog& c) {
             .field("TASA", realField(2))
             .field("DESTINO", cstring(4))
             .key("MNDCLLAVE", {"FECHA", "ORIGEN", "DESTINO"})
+            .blankKeyAllowed("ORIGEN")
             .key("MNDCLLAVE1", {"ORIGEN", "FECHA", "DESTINO"})
             .build());
 

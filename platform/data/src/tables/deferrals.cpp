@@ -51,6 +51,7 @@ void declareDeferralTables(Catalog& c) {
             .field("CONCEPTO", cstring(31))
             .field("INDICE", cstring(21))
             .key("CPDRLLAVE", {"COMPANIA", "CONCEPTO", "INDICE"})
+            .blankKeyAllowed("INDICE")  // a reference row may name no dimension
             .build());
 
   c.add(TableBuilder("CNV", "Convenios")

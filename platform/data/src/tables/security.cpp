@@ -41,6 +41,8 @@ void declareSecurityTables(Catalog& catalog) {
                   .field("USUARIO", cstring(31))
                   .field("FALLOS", longField())
                   .field("ESPERA", realField())  // seconds since 1970 until which sign-on waits
+                  .field("ENCURSO", longField())       // passwords being checked now
+                  .field("ENCURSOHASTA", realField())  // when those checks count as ended
                   .key("WAQILLAVE", {"USUARIO"})
                   .build());
 

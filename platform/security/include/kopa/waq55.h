@@ -30,6 +30,11 @@ Rights lastRights();
 
 uint8_t O_VERIFI(const std::string& user, const std::string& application,
                  const std::string& procedure);
+// Why the last procedure check, or a control answer read since, could not be read on the calling
+// thread (the database's message and status code); empty when all was read. Rights not read are
+// not granted: the check refuses, and the refusal is the database's, not a missing right.
+std::string rightsUnread();
+int rightsUnreadCode();
 std::string LEERSPR(const std::string& application, const std::string& procedure);
 std::string LEERSCC(const std::string& application, const std::string& procedure,
                     const std::string& control, const std::string& group);

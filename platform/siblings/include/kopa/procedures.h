@@ -26,8 +26,10 @@ void registerProcedure(ProcedureInfo info);
 const ProcedureInfo* findProcedure(std::string_view exported);  // case-insensitive
 std::vector<const ProcedureInfo*> registeredProcedures();
 
-// Tells the user that the security module refused a window, which therefore never opens.
-void tellRefused(std::string_view windowTitle);
+// Tells the user why a window never opens: the security module refused it, or, with `unread`
+// (the database's message and status code), its rights could not be read, which is never told
+// as a missing right.
+void tellRefused(std::string_view windowTitle, const std::string& unread = "", int unreadCode = 0);
 
 // Runs a procedure by exported name on the calling thread. An unknown or unavailable one shows
 // "El procedimiento ... no está disponible", leaves GLOBALRESPONSE at cancelled and returns false.

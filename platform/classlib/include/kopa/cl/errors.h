@@ -58,6 +58,11 @@ public:
   static Msg forStatus(const DataStatus& status, Msg otherwise);
 };
 
+// Whether a failure with `code` is still to be told in the calling thread's user action
+// (user_action.h): that the database is unavailable is told once in an action, however many of
+// its reads fail with it; any other failure always.
+bool toTellInThisAction(int code);
+
 // The module's current error manager (its own, or the one the host handed over at start-up).
 ErrorClass& ModuleErrors();
 ErrorClass* currentErrors();

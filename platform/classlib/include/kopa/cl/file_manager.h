@@ -4,6 +4,7 @@
 #include <kopa/cl/errors.h>
 #include <kopa/data/database.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,9 @@ public:
   DataStatus TryInsert();
   DataStatus TryUpdate();
   DataStatus TryDelete();
+  // A new row numbered in its parent's series (store::insertInSeries): when its number is taken,
+  // `renumber` numbers it again (false: it could not, and has said why); quiet.
+  DataStatus TryInsertInSeries(const std::function<bool()>& renumber, bool& renumberFailed);
 
   void PrimeRecord();  // clears the buffer for a new record (initial values of the table)
   int ValidateField(int number);  // 1-based field number; non-zero = invalid (quiet)

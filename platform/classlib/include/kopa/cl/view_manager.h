@@ -61,6 +61,7 @@ protected:
   struct Range {
     int field;
     std::function<std::string()> value;
+    bool exact = false;  // a parent row's stored key, compared to the last blank
   };
   struct SortOrder {
     const KeyDecl* key = nullptr;

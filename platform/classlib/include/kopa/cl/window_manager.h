@@ -28,6 +28,10 @@ public:
 
 enum class RecordAction { None, Insert, Change, Delete, Caller, Cancel };
 
+// The prompt that names a data control to the user: "?X:PROMPT", else the prompt just before it,
+// without its "&" and trailing colon; the control's name when it has none.
+std::string fieldLabel(Window& w, const Control& c);
+
 class WindowManager {
 public:
   WindowManager();
@@ -111,6 +115,12 @@ protected:
   int TakeCompletion();
   bool recordChanged() const;
   void primeChecks(Record& record);
+  // A part of the primary record's key that the user types into `c`, left blank where the table
+  // does not allow it.
+  bool blankTypedKey(const Control& c) const;
+  // Says once per field that the stored value of the field `c` edits was longer than the field,
+  // when the user has just changed it: the value is saved as the entry shows it.
+  void tellStoredValueCut(const Control& c);
   int writeRecord();
 
   std::vector<WindowComponent*> components_;
@@ -123,6 +133,7 @@ private:
   FileManager* updateFile_ = nullptr;
   std::vector<std::pair<int, uint8_t>> closeControls_;
   std::unique_ptr<Record> original_;  // the record as primed, to see whether it changed
+  std::vector<size_t> toldCut_;  // fields whose cut stored value was told
   bool killed_ = false;
   bool inCompletion_ = false;
 };

@@ -14,6 +14,9 @@ struct FieldDecl {
   std::string name;  // "TRF:COMPANIA"
   FieldTraits traits;
   bool autoNumber = false;  // a LONG the data module numbers on insert when it is 0 (last + 1)
+  // A part of the primary key that may be stored blank (a tag a row need not carry): any other
+  // key part a user types is never saved blank.
+  bool blankKeyAllowed = false;
   std::string column() const;  // "COMPANIA": the SQL column
 };
 
@@ -57,6 +60,7 @@ public:
   TableBuilder& field(std::string name, FieldTraits traits);  // "COMPANIA": the code is prefixed
   TableBuilder& fields(const std::vector<std::string>& names, FieldTraits traits);  // a run alike
   TableBuilder& autoNumber(std::string name);              // a LONG numbered on insert
+  TableBuilder& blankKeyAllowed(std::string name);         // a key part that may be blank
   TableBuilder& key(std::string name, std::vector<std::string> fields, bool unique = true);
   TableBuilder& watched();
   TableDecl build() const;

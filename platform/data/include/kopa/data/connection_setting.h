@@ -7,7 +7,10 @@
 // session waits at most `connect_timeout` seconds to connect (default 10) and `statement_timeout`
 // seconds for a statement (default 30, decimals allowed, 0 without limit); both may be given in
 // the setting as keywords or URI parameters. The connection keeps TCP keep-alives on, so that a
-// server that is gone is noticed while a statement waits.
+// server that is gone is noticed while a statement waits. `pool_mode=transaction` says that a
+// pooler hands each transaction another server session: nothing is kept in the session then
+// (statements are not prepared on the server, the program itself cancels a statement at its
+// limit, and changes of the watched tables are read from the database instead of being told).
 #include <string>
 #include <vector>
 
@@ -21,12 +24,15 @@ struct ConnectionSetting {
   std::string libpq;
   int connectTimeoutSeconds = 10;
   double statementTimeoutSeconds = 30;
-  std::string shown;  // the setting as messages show it: without passwords
+  bool transactionPooling = false;  // pool_mode=transaction
+  // The database as messages name it: the file, or the server's host, port, database and user;
+  // never the setting's own text, nor a password.
+  std::string shown;
   std::vector<std::string> secrets;  // the passwords it holds, as written and as meant
 };
 
-// Reads a setting; throws DatabaseUnavailable, naming the setting without its secrets, when it is
-// neither form or a time-out is not a number.
+// Reads a setting; throws DatabaseUnavailable, naming the part that is wrong (never the setting's
+// text), when it is neither form, libpq cannot read it or a keyword of the program's is wrong.
 ConnectionSetting readConnectionSetting(const std::string& setting);
 
 // The setting as any output may show it: a password keyword, the password of a URI's user part

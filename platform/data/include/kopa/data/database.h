@@ -7,6 +7,7 @@
 #include <kopa/data/record.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,7 @@ struct DataStatus {
     NoParent = 48,        // the parent row of a child is missing (insert or link change refused)
     Changed = 89,         // the stored row is no longer the one read (another user changed it)
     Unavailable = 91,     // connection lost or file locked
+    ReadOnly = 92,        // the database takes no writes (a read-only file or server)
   };
   int code = Ok;
   std::string message;  // the data layer's message, in Spanish where it is ours
@@ -46,16 +48,25 @@ public:
   using DatabaseUnavailable::DatabaseUnavailable;
 };
 
+// Thrown when a database is opened, not created, that lacks the program's tables or holds those
+// of another version: only --init makes or changes them.
+class DatabaseNotInitialised : public DatabaseUnavailable {
+public:
+  using DatabaseUnavailable::DatabaseUnavailable;
+};
+
 struct ConnectionSetting;
 
 class Database {
 public:
-  // An SQLite file that does not exist is refused (a mistyped path never becomes a new empty
-  // database) unless the caller creates the database; it is then made 0600, in folders 0700.
+  // Existing: the database must hold the program's tables, of this version; nothing is written
+  // to it on opening. CreateMissing: makes the SQLite file when it is not there (0600, in folders
+  // 0700) and makes the tables the database lacks (--init).
   enum class OpenMode { Existing, CreateMissing };
   // Sets the process's database (before any thread uses it) and opens it once on the calling
-  // thread to create the schema; throws DatabaseUnavailable naming the file or server (never a
-  // password), DatabaseMissing for an SQLite file that is not there.
+  // thread; throws DatabaseUnavailable naming the file or server (never a password),
+  // DatabaseMissing for an SQLite file that is not there, DatabaseNotInitialised for a database
+  // without the program's current tables.
   static void open(const std::string& setting, OpenMode mode = OpenMode::Existing);
   static void close();  // ends every thread's session at its next use
   static const std::string& setting();
@@ -77,6 +88,14 @@ public:
   // set-up stored says the database has them: on a current schema no schema statement runs.
   static void createSchema();
   static void createSchema(const std::vector<TableDecl>& tables);  // tests: other declarations
+  // Whether a database holds the tables the declarations make, read without writing anything.
+  enum class SchemaState { Missing, OtherVersion, Current };
+  static SchemaState schemaState(soci::session& s);
+
+private:
+  static SchemaState schemaState(soci::session& s, const std::string& fingerprint);
+
+public:
   // Connections made since the program started: a thread takes the session an ended thread
   // left, with its prepared statements, before it connects.
   static uint64_t connectionsMade();
@@ -95,6 +114,19 @@ public:
   // This process changed a watched table: its copies go at once.
   static void watchedChanged();
 
+  // While it lives, the calling thread's statements wait at most `seconds` for a lock another
+  // program holds on an SQLite database (15 s otherwise): for writes that can be done later.
+  class ShortLockWait {
+  public:
+    explicit ShortLockWait(double seconds);
+    ~ShortLockWait();
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+
+  private:
+    bool set_ = false;
+  };
+
   // Runs a statement that returns no rows (set-up, tests, the headless runner).
   static DataStatus execute(const std::string& sql);
   // Runs a query and returns its rows as text (NULL as empty), with column names.
@@ -112,6 +144,11 @@ DataStatus fetch(Record& buffer, const KeyDecl& key);  // by the key fields in t
 // (NoParent) and, for update and remove, that the stored row still holds the buffer's values as
 // read (Changed; NotFound when it is gone). Nothing is written when a check fails.
 DataStatus insert(Record& buffer);
+// A new row numbered in a series (the lines of its parent row): writers of the series take turns,
+// so that a number is taken and stored before another writer reads the stored numbers. When the
+// number the row holds is taken, `renumber` numbers it again from the rows stored now (it reports
+// why when it cannot, and `renumberFailed` says so) and the row is written with that number.
+DataStatus insertInSeries(Record& buffer, const std::function<bool()>& renumber, bool& renumberFailed);
 DataStatus update(Record& buffer);  // the row at buffer.position(); checks relations
 DataStatus remove(Record& buffer);  // the row at buffer.position(); checks relations
 // Fills a buffer from a row of a result by column name; unknown columns are ignored.

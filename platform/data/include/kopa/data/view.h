@@ -29,9 +29,10 @@ public:
   const KeyDecl* order() const { return order_; }
 
   // Range: rows whose field equals a value read when the page is fetched (a local, a global or
-  // a parent buffer's field).
+  // a parent buffer's field). A value is compared as a write stores it (without trailing blanks),
+  // or, `exact`, as it is: a parent row's stored key, to the last blank.
   void clearRanges();
-  void addRange(int fieldIndex, std::function<std::string()> value);
+  void addRange(int fieldIndex, std::function<std::string()> value, bool exact = false);
 
   // SQL filter: a condition in SQL on the table's columns, combined with the ranges.
   // An empty text removes it. The result tells whether the database accepts it; a refused
@@ -72,7 +73,9 @@ private:
   struct Range {
     int field;
     std::function<std::string()> value;
+    bool exact = false;
   };
+  void bindRanges(detail::Params& p);
   std::vector<Range> ranges_;
   std::string filter_;
   std::map<std::pair<Page, size_t>, std::string> plans_;  // SQL by kind of page and rows

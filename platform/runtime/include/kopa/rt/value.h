@@ -44,6 +44,8 @@ public:
   std::string str() const;
   // Text with trailing blanks removed.
   std::string clipped() const;
+  // A text as held, blanks and all (empty for numbers).
+  const std::string& text() const { return text_; }
   // Numeric reading: texts without a numeric value read 0.
   int64_t integer() const;
   double real() const;
@@ -67,6 +69,8 @@ public:
   bool operator==(std::string_view text) const;
   bool operator==(int64_t number) const;
   int compare(const Value& other) const;
+  // The very same value: texts to the last blank, numbers exactly (a field left as it was read).
+  bool identical(const Value& other) const;
 
 private:
   FieldTraits traits_;

@@ -145,6 +145,8 @@ public:
   std::string procedure;  // the procedure that opened it ("Kopa2:FrmTRF")
   std::string title;
   bool viewOnly = false;  // a form in view mode: a display shows nothing it holds as changeable
+  // The title as a display shows it: a form in view mode says "Consulta".
+  std::string shownTitle() const { return viewOnly ? title + " - Consulta" : title; }
   std::vector<ToolButton> tools;                  // its toolbar, in order
   const ToolButton* tool(std::string_view name) const;  // case-insensitive; nullptr when absent
   std::string status[4];  // status-bar zones

@@ -14,6 +14,8 @@ void openTestDatabase();
 void emptyAllTables();
 bool onPostgres();
 std::string testDatabaseSetting();
+// PostgreSQL: the schema the test program works in.
+std::string testSchema();
 
 // Base fixture: a clean database, the module's globals reset, a signed-on user "tester" of
 // company "01" holding every right.
