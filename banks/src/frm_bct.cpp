@@ -53,6 +53,9 @@ public:
                 .key = "CBT:CBTLLAVE",
                 .code = "CBT:CODIGO",
                 .list = 2}};
+    // A hidden voucher type keeps its stored value and is saved unchanged.
+    dependentControls = {{.holds = [](const Value&) { return postsByAccountVoucher(); },
+                          .shown = {"?BCT:COMPROBANTE:PROMPT", "?BCT:COMPROBANTE", "?CallLookup:2"}}};
   }
 
   int TakeAccepted() override {
@@ -65,13 +68,6 @@ public:
 protected:
   void openingSteps() override {
     field("CBT:COMPANIA") = glo::CIAUSR().get();
-    // A hidden voucher type keeps its stored value and is saved unchanged.
-    bool offered = postsByAccountVoucher();
-    for (const char* name : {"?BCT:COMPROBANTE:PROMPT", "?BCT:COMPROBANTE", "?CallLookup:2"}) {
-      win().hide(ctl(name));
-      if (offered) win().unhide(ctl(name));
-    }
-    Display();
   }
 };
 

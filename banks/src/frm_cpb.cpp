@@ -46,6 +46,20 @@ public:
                 .key = "IPF:IPFLLAVE",
                 .code = "IPF:IMPUTACION",
                 .list = 3}};
+    dependentControls = {
+        // The value is asked for only when it is fixed; otherwise it is 0.
+        {.flag = "CPB:TPVALOR",
+         .holds = IsAnyCase({"F"}),
+         .shown = {"?CPB:VALOR:Prompt", "?CPB:VALOR"},
+         .required = {"?CPB:VALOR"},
+         .cleared = "CPB:VALOR",
+         .clearing = Clearing::AtOnce},
+        // The advance's financial concept only for a concept that handles advances.
+        {.flag = "CPB:IND_ANTICIPO",
+         .holds = Is({"1"}),
+         .shown = {"?CPB:IMPUTACION:Prompt", "?CPB:IMPUTACION", "?CallLookup:3"},
+         .required = {"?CPB:IMPUTACION"},
+         .cleared = "CPB:IMPUTACION"}};
   }
 
   int PrimeFields() override {
@@ -61,7 +75,6 @@ public:
     policyTableSet_ = true;
     glo::CLASE_NOM().set("P");
     SyncValueTypeList();
-    ApplyValueType();
     FormWindow::Ask();
   }
 
@@ -69,22 +82,14 @@ public:
     int c = accepted();
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?CPB:TPVALOR")) ApplyValueType();
-    else if (c == ctl("?CPB:IND_ANTICIPO")) ShowAdvanceConcept();
-    else if (c == ctl("?CPB:POLCONTABLE") || c == ctl("?CallLookup"))
+    if (c == ctl("?CPB:POLCONTABLE") || c == ctl("?CallLookup"))
       return CheckPolicyTable(*this, {"?CPB:POLCONTABLE", kPolicyTable, "Politica de contabilizacion NO ES DE BANCOS"});
     return rc;
-  }
-
-  int TakeCompleted() override {
-    if (field("CPB:IND_ANTICIPO").clipped() != "1") field("CPB:IMPUTACION") = "";
-    return FormWindow::TakeCompleted();
   }
 
 protected:
   void openingSteps() override {
     field("IPF:COMPANIA") = glo::CIAUSR().get();
-    ShowAdvanceConcept();
   }
 
   // Only a form that set the policy table clears it: a refused one leaves another window's.
@@ -94,34 +99,6 @@ protected:
 
 private:
   static constexpr const char* kPolicyTable = "CPB";
-
-  // The value is asked for only when it is fixed; otherwise it is 0.
-  void ApplyValueType() {
-    Window& w = win();
-    w.unhide(ctl("?CPB:VALOR:Prompt"));
-    w.unhide(ctl("?CPB:VALOR"));
-    w.setRequired(ctl("?CPB:VALOR"), true);
-    if (upper(field("CPB:TPVALOR").clipped()) != "F") {
-      field("CPB:VALOR") = 0;
-      w.hide(ctl("?CPB:VALOR:Prompt"));
-      w.hide(ctl("?CPB:VALOR"));
-      w.setRequired(ctl("?CPB:VALOR"), false);
-    }
-    Display();
-  }
-
-  // The advance's financial concept only for a concept that handles advances.
-  void ShowAdvanceConcept() {
-    Window& w = win();
-    const char* controls[] = {"?CPB:IMPUTACION:Prompt", "?CPB:IMPUTACION", "?CallLookup:3"};
-    w.setRequired(ctl("?CPB:IMPUTACION"), false);
-    for (const char* name : controls) w.hide(ctl(name));
-    if (field("CPB:IND_ANTICIPO").clipped() == "1") {
-      for (const char* name : controls) w.unhide(ctl(name));
-      w.setRequired(ctl("?CPB:IMPUTACION"), true);
-    }
-    Display();
-  }
 
   // The list shows the item of the stored code; what it shows is what the record receives.
   void SyncValueTypeList() {

@@ -1,5 +1,6 @@
 #include "payment_form_rules.h"
 
+#include <kopa2/dependent_controls.h>
 #include <kopa2/drop_list_position.h>
 #include <kopa2/procedure_window.h>
 
@@ -34,26 +35,26 @@ void PaymentFormRules::ApplyPaymentFormRules() {
   Window& w = form_.win();
   // Posting policy only for a form posted through one.
   bool posted = ticked("FPF:INDIMPCT");
-  show({"?FPF:POLCONTABLE", "?FPF:POLCONTABLE:Prompt", "?CallLookup:4"}, posted);
-  require("?FPF:POLCONTABLE", posted);
+  ShowControls(form_, {"?FPF:POLCONTABLE", "?FPF:POLCONTABLE:Prompt", "?CallLookup:4"}, posted);
+  RequireControls(form_, {"?FPF:POLCONTABLE"}, posted);
 
-  enable({"?Group2", "?FPF:INDCONSG"}, true);
+  EnableControls(form_, {"?Group2", "?FPF:INDCONSG"}, true);
   if (code("FPF:NTZ") == "CR") {
     w.setText(form_.ctl("?Group2"), "Desembolsar de");
     set("FPF:INDCONSG", "0");
-    enable({"?FPF:INDCONSG"}, false);
+    EnableControls(form_, {"?FPF:INDCONSG"}, false);
   } else {
     w.setText(form_.ctl("?Group2"), "Consignar en");
   }
-  enable({"?FPF:TIPORELBCO", "?FPF:TIPORELBCO:Prompt"}, true);
-  enable({"?FPF:CPTBCO", "?FPF:CPTBCO:Prompt", "?CallLookup:2"}, false);
-  require("?FPF:CPTBCO", false);
-  require("?FPF:BANCO_C", true);
-  enable({"?FPF:EGRESOBCO", "?FPF:EGRESOBCO:Prompt", "?FPF:DISPONIBLE", "?FPF:DISPONIBLE:Prompt"}, true);
-  show({"?FPF:TRANSACCION", "?FPF:TRANSACCION:PROMPT", "?Button10", "?FPF:CLASE_PRE", "?FPF:CLASE_PRE:Prompt",
+  EnableControls(form_, {"?FPF:TIPORELBCO", "?FPF:TIPORELBCO:Prompt"}, true);
+  EnableControls(form_, {"?FPF:CPTBCO", "?FPF:CPTBCO:Prompt", "?CallLookup:2"}, false);
+  RequireControls(form_, {"?FPF:CPTBCO"}, false);
+  RequireControls(form_, {"?FPF:BANCO_C"}, true);
+  EnableControls(form_, {"?FPF:EGRESOBCO", "?FPF:EGRESOBCO:Prompt", "?FPF:DISPONIBLE", "?FPF:DISPONIBLE:Prompt"}, true);
+  ShowControls(form_, {"?FPF:TRANSACCION", "?FPF:TRANSACCION:PROMPT", "?Button10", "?FPF:CLASE_PRE", "?FPF:CLASE_PRE:Prompt",
         "?CallLookup:7", "?FPF:PLAZO", "?FPF:PLAZO:Prompt", "?FPF:AMORTIZACION", "?FPF:AMORTIZACION:Prompt"},
        false);
-  for (const char* name : {"?FPF:TRANSACCION", "?FPF:CLASE_PRE", "?FPF:PLAZO", "?FPF:AMORTIZACION"}) require(name, false);
+  RequireControls(form_, {"?FPF:TRANSACCION", "?FPF:CLASE_PRE", "?FPF:PLAZO", "?FPF:AMORTIZACION"}, false);
 
   BankRulesApply = 1;
   ApplyCreditHandling();
@@ -88,20 +89,20 @@ void PaymentFormRules::ApplyCreditHandling() {
     set("FPF:TIPORELBCO", "N");
     remember("FPF:IND_CREDITO");
   }
-  enable({"?FPF:DISPONIBLE", "?FPF:DISPONIBLE:Prompt", "?FPF:EGRESOBCO", "?FPF:EGRESOBCO:Prompt",
+  EnableControls(form_, {"?FPF:DISPONIBLE", "?FPF:DISPONIBLE:Prompt", "?FPF:EGRESOBCO", "?FPF:EGRESOBCO:Prompt",
           "?FPF:TIPORELBCO", "?FPF:TIPORELBCO:Prompt"},
          false);
   set("FPF:INDCONSG", "0");
-  enable({"?FPF:INDCONSG"}, false);
-  show({"?Button10", "?FPF:TRANSACCION", "?FPF:TRANSACCION:PROMPT"}, true);
-  require("?FPF:TRANSACCION", true);
+  EnableControls(form_, {"?FPF:INDCONSG"}, false);
+  ShowControls(form_, {"?Button10", "?FPF:TRANSACCION", "?FPF:TRANSACCION:PROMPT"}, true);
+  RequireControls(form_, {"?FPF:TRANSACCION"}, true);
   Window& w = form_.win();
   if (credit == "CO") {
     w.setText(form_.ctl("?FPF:TRANSACCION:PROMPT"), "         Transaccion :");
     return;
   }
-  show({"?CallLookup:7", "?FPF:CLASE_PRE", "?FPF:CLASE_PRE:Prompt"}, true);
-  require("?FPF:CLASE_PRE", true);
+  ShowControls(form_, {"?CallLookup:7", "?FPF:CLASE_PRE", "?FPF:CLASE_PRE:Prompt"}, true);
+  RequireControls(form_, {"?FPF:CLASE_PRE"}, true);
   w.setText(form_.ctl("?FPF:TRANSACCION:PROMPT"), "Tipo de Amortizacion :");
 }
 
@@ -128,22 +129,21 @@ void PaymentFormRules::ApplyDeposit() {
 }
 
 void PaymentFormRules::ClearFixedBank() {
-  enable({"?Group2"}, false);
-  require("?FPF:BANCO_C", false);
+  EnableControls(form_, {"?Group2"}, false);
+  RequireControls(form_, {"?FPF:BANCO_C"}, false);
   set("FPF:BANCO_C", "");
   set("FPF:SUCURSAL_C", "");
   set("FPF:CTA_BCO_C", "");
 }
 
 void PaymentFormRules::RequireBankConcept() {
-  enable({"?FPF:CPTBCO", "?FPF:CPTBCO:Prompt", "?CallLookup:2"}, true);
-  require("?FPF:CPTBCO", true);
+  EnableControls(form_, {"?FPF:CPTBCO", "?FPF:CPTBCO:Prompt", "?CallLookup:2"}, true);
+  RequireControls(form_, {"?FPF:CPTBCO"}, true);
 }
 
 void PaymentFormRules::ShowCreditTerms() {
-  show({"?FPF:PLAZO", "?FPF:PLAZO:Prompt", "?FPF:AMORTIZACION", "?FPF:AMORTIZACION:Prompt"}, true);
-  require("?FPF:PLAZO", true);
-  require("?FPF:AMORTIZACION", true);
+  ShowControls(form_, {"?FPF:PLAZO", "?FPF:PLAZO:Prompt", "?FPF:AMORTIZACION", "?FPF:AMORTIZACION:Prompt"}, true);
+  RequireControls(form_, {"?FPF:PLAZO", "?FPF:AMORTIZACION"}, true);
 }
 
 void PaymentFormRules::set(const char* name, const char* code) {
@@ -154,21 +154,5 @@ void PaymentFormRules::set(const char* name, const char* code) {
 bool PaymentFormRules::changed(const char* name) const { return !(field(name) == previous_[name]); }
 
 void PaymentFormRules::remember(const char* name) { previous_[name] = field(name); }
-
-void PaymentFormRules::show(std::initializer_list<const char*> names, bool on) {
-  for (const char* name : names) {
-    if (on) form_.win().unhide(form_.ctl(name));
-    else form_.win().hide(form_.ctl(name));
-  }
-}
-
-void PaymentFormRules::enable(std::initializer_list<const char*> names, bool on) {
-  for (const char* name : names) {
-    if (on) form_.win().enable(form_.ctl(name));
-    else form_.win().disable(form_.ctl(name));
-  }
-}
-
-void PaymentFormRules::require(const char* name, bool on) { form_.win().setRequired(form_.ctl(name), on); }
 
 }  // namespace kopa2

@@ -7,8 +7,6 @@
 // accepted untouched is saved with its codes as they were read.
 #include <kopa/data/record.h>
 
-#include <initializer_list>
-
 namespace kopa2 {
 
 class FormWindow;
@@ -36,9 +34,6 @@ private:
   void set(const char* name, const char* code);
   bool changed(const char* name) const;
   void remember(const char* name);
-  void show(std::initializer_list<const char*> names, bool on);
-  void enable(std::initializer_list<const char*> names, bool on);
-  void require(const char* name, bool on);
 
   FormWindow& form_;
   kopa::Record& previous_;

@@ -1,5 +1,6 @@
 #include "frm_cdj_rules.h"
 
+#include <kopa2/dependent_controls.h>
 #include <kopa2/drop_list_position.h>
 
 #include <kopa/data/record.h>
@@ -22,14 +23,12 @@ std::string upperCode(const char* name) { return upper(field(name).clipped()); }
 
 // An entry goes with its prompt and, where it has one, its "..." button.
 void showEntry(ProcedureWindow& form, const std::string& entry, const char* button, bool shown) {
-  Window& w = form.win();
-  for (const std::string& name : {entry, entry + ":Prompt", std::string(button ? button : "")}) {
-    if (name.empty()) continue;
-    shown ? w.unhide(form.ctl(name)) : w.hide(form.ctl(name));
-  }
+  std::vector<std::string> names = {entry, entry + ":Prompt"};
+  if (button) names.push_back(button);
+  ShowControls(form, names, shown);
 }
 
-void require(ProcedureWindow& form, const char* entry, bool on) { form.win().setRequired(form.ctl(entry), on); }
+void require(ProcedureWindow& form, const char* entry, bool on) { RequireControls(form, {entry}, on); }
 
 void HideSalesListType(ProcedureWindow& form) {
   showEntry(form, "?CDJ:TIPOLISTAV", nullptr, false);

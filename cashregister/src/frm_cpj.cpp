@@ -10,7 +10,6 @@
 #include <kopa2/procedure_window.h>
 #include <kopa2/resizable_window.h>
 
-#include <initializer_list>
 #include <optional>
 
 namespace kopa2 {
@@ -72,6 +71,32 @@ public:
                financialConcept("?CPJ:IVA", "?CallLookup:3"),
                financialConcept("?CPJ:IMPUTACION", "?CallLookup:4"),
                financialConcept("?CPJ:IPF_FACTURACION", "?CallLookup:5")};
+    dependentControls = {
+        // The payment form only when the requirement names one, the amount only when it is
+        // fixed, the tax concept (which keeps its value when hidden) only for concepts other than
+        // normal ones.
+        {.flag = "CPJ:REQFPAGO",
+         .holds = Not(IsAnyCase({"D", "N"})),
+         .shown = {"?CPJ:FORMAPAGO:Prompt", "?CPJ:FORMAPAGO", "?CallLookup"},
+         .required = {"?CPJ:FORMAPAGO"},
+         .cleared = "CPJ:FORMAPAGO",
+         .clearing = Clearing::AtOnce},
+        {.flag = "CPJ:TPVALOR",
+         .holds = IsAnyCase({"F"}),
+         .shown = {"?CPJ:VALOR:Prompt", "?CPJ:VALOR"},
+         .required = {"?CPJ:VALOR"},
+         .cleared = "CPJ:VALOR",
+         .clearing = Clearing::AtOnce},
+        {.flag = "CPJ:TPCONCEPTO", .holds = Not(IsAnyCase({"N"})), .shown = {"?CPJ:IVA:Prompt", "?CPJ:IVA", "?CallLookup:3"}},
+        // A concept that is no advance keeps no advance concept, whatever was typed before.
+        {.flag = "CPJ:IND_ANTICIPO",
+         .holds = Ticked(),
+         .shown = {"?CPJ:IMPUTACION:Prompt", "?CPJ:IMPUTACION", "?CallLookup:4"},
+         .required = {"?CPJ:IMPUTACION"},
+         .cleared = "CPJ:IMPUTACION"},
+        {.flag = "CPJ:IND_REF", .holds = Is({"1"}), .shown = {"?CPJ:INDICEDEFAULT"}},
+        // Last: at opening the tab follows "Referencias por Defecto ?" alone.
+        {.flag = "CPJ:INDICEDEFAULT", .holds = Is({"1"}), .shown = {"?TAB2"}}};
   }
 
   int PrimeFields() override {
@@ -98,29 +123,15 @@ public:
     int rc = Resizable::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
     if (references_.owns(c)) return references_.TakeAccepted(c);
-    if (c == ctl("?CPJ:REQFPAGO") || c == ctl("?CPJ:TPCONCEPTO") || c == ctl("?CPJ:TPVALOR")) {
-      ApplyCashConceptRules();
-    } else if (c == ctl("?CPJ:IND_ANTICIPO")) {
-      ApplyAdvanceFlag();
-    } else if (c == ctl("?CPJ:IND_REF")) {
-      ShowDefaultReferencesFlag();
-      if (field("CPJ:IND_REF").clipped() != "1") {
-        field("CPJ:INDICEDEFAULT") = "0";
-        ShowReferencesTab();
-      }
-      Display();
-    } else if (c == ctl("?CPJ:INDICEDEFAULT")) {
-      ShowReferencesTab();
-      if (holdsDefaults()) references_.refresh();
+    // A concept without references holds no default values.
+    if (c == ctl("?CPJ:IND_REF") && field("CPJ:IND_REF").clipped() != "1") {
+      field("CPJ:INDICEDEFAULT") = "0";
+      applyDependentControls();
+    } else if (c == ctl("?CPJ:INDICEDEFAULT") && holdsDefaults()) {
+      references_.refresh();
       Display();
     }
     return rc;
-  }
-
-  // A concept that is no advance keeps no advance concept, whatever was typed before.
-  int TakeCompleted() override {
-    if (readNumber(field("CPJ:IND_ANTICIPO").clipped()) == 0) field("CPJ:IMPUTACION") = "";
-    return Resizable::TakeCompleted();
   }
 
 protected:
@@ -130,14 +141,12 @@ protected:
     glo::CUPCTABLA().set(kPolicyTable);
     policyTableSet_ = true;
     field("IPF:COMPANIA") = glo::CIAUSR().get();
+    // The policy is never required.
+    win().setRequired(ctl("?CPJ:POLCONTABLE"), false);
     SyncCashConceptDropLists();
-    ApplyCashConceptRules();
-    ShowDefaultReferencesFlag();
+    // The groups first, as the references find them; the frame applies them again after.
+    applyDependentControls();
     references_.refresh();
-    // Last: at opening the tab follows "Referencias por Defecto ?" alone.
-    ShowReferencesTab();
-    ApplyAdvanceFlag();
-    Display();
   }
 
   // Only a form that set the policy table blanks it: a refused one leaves another window's.
@@ -148,57 +157,10 @@ protected:
 private:
   bool holdsDefaults() { return field("CPJ:INDICEDEFAULT").clipped() == "1"; }
 
-  void setShown(std::initializer_list<const char*> controls, bool shown) {
-    for (const char* name : controls) shown ? win().unhide(ctl(name)) : win().hide(ctl(name));
-  }
-
   // The drop lists show the item of the stored code, the last for a code outside the list; the
   // record keeps its code until the user chooses an item.
   void SyncCashConceptDropLists() {
     ShowStoredItems(*this, {{"?CPJ:REQFPAGO"}, {"?CPJ:TPVALOR"}, {"?CPJ:TPCONCEPTO"}});
-    Display();
-  }
-
-  // The payment form only when the requirement names one, the amount only when it is fixed,
-  // the tax concept only for concepts other than normal ones. The policy is never required.
-  void ApplyCashConceptRules() {
-    Window& w = win();
-    setShown({"?CPJ:FORMAPAGO:Prompt", "?CPJ:FORMAPAGO", "?CallLookup"}, true);
-    w.setRequired(ctl("?CPJ:FORMAPAGO"), true);
-    std::string requirement = upper(field("CPJ:REQFPAGO").clipped());
-    if (requirement == "D" || requirement == "N") {
-      setShown({"?CPJ:FORMAPAGO:Prompt", "?CPJ:FORMAPAGO", "?CallLookup"}, false);
-      field("CPJ:FORMAPAGO") = "";
-      w.setRequired(ctl("?CPJ:FORMAPAGO"), false);
-    }
-    setShown({"?CPJ:VALOR:Prompt", "?CPJ:VALOR"}, true);
-    w.setRequired(ctl("?CPJ:VALOR"), true);
-    if (upper(field("CPJ:TPVALOR").clipped()) != "F") {
-      field("CPJ:VALOR") = 0;
-      setShown({"?CPJ:VALOR:Prompt", "?CPJ:VALOR"}, false);
-      w.setRequired(ctl("?CPJ:VALOR"), false);
-    }
-    w.setRequired(ctl("?CPJ:POLCONTABLE"), false);
-    // Hidden, the tax concept keeps its value.
-    bool normal = upper(field("CPJ:TPCONCEPTO").clipped()) == "N";
-    setShown({"?CPJ:IVA:Prompt", "?CPJ:IVA", "?CallLookup:3"}, !normal);
-    Display();
-  }
-
-  void ApplyAdvanceFlag() {
-    bool advance = readNumber(field("CPJ:IND_ANTICIPO").clipped()) == 1;
-    setShown({"?CPJ:IMPUTACION:Prompt", "?CPJ:IMPUTACION", "?CallLookup:4"}, advance);
-    win().setRequired(ctl("?CPJ:IMPUTACION"), advance);
-    Display();
-  }
-
-  void ShowDefaultReferencesFlag() {
-    setShown({"?CPJ:INDICEDEFAULT"}, field("CPJ:IND_REF").clipped() == "1");
-    Display();
-  }
-
-  void ShowReferencesTab() {
-    setShown({"?TAB2"}, holdsDefaults());
     Display();
   }
 

@@ -45,6 +45,16 @@ public:
                 .list = 3,
                 .followUp = describe,
                 .cancelled = describe}};
+    dependentControls = {
+        // How the discount is obtained, only for a payment form that is a discount; hiding keeps it.
+        {.flag = "JFP:TPPAGO", .holds = Ticked(), .shown = {"?JFP:INDCALCULO", "?JFP:INDCALCULO:PROMPT"}},
+        // The invoice type, shown and required, only for a payment form tied to one: one not
+        // tied keeps none.
+        {.flag = "JFP:INDTIPO_FAC",
+         .holds = Is({"1"}),
+         .shown = {"?JFP:TIPO_FAC:PROMPT", "?JFP:TIPO_FAC", "?CallLookup:3"},
+         .required = {"?JFP:TIPO_FAC"},
+         .cleared = "JFP:TIPO_FAC"}};
   }
 
   int PrimeFields() override {
@@ -52,53 +62,15 @@ public:
     return FormWindow::PrimeFields();
   }
 
-  int TakeAccepted() override {
-    int c = accepted();
-    int rc = FormWindow::TakeAccepted();
-    if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?JFP:TPPAGO")) ApplyDiscountFlag();
-    else if (c == ctl("?JFP:INDTIPO_FAC")) ApplyInvoiceTypeFlag();
-    return rc;
-  }
-
-  int TakeCompleted() override {
-    // A payment form not tied to an invoice type keeps none.
-    if (field("JFP:INDTIPO_FAC").clipped() != "1") field("JFP:TIPO_FAC") = "";
-    return FormWindow::TakeCompleted();
-  }
-
 protected:
   void openingSteps() override {
     field("GCSP:COMPANIA") = glo::CIAUSR().get();
     // A code outside the list shows "No Aplica".
     ShowStoredItems(*this, {{"?JFP:INDCALCULO"}});
-    ApplyDiscountFlag();
-    ApplyInvoiceTypeFlag();
     ShowInvoiceTypeDescription();
   }
 
 private:
-  // How the discount is obtained, only for a payment form that is a discount; hiding keeps it.
-  void ApplyDiscountFlag() {
-    Window& w = win();
-    for (const char* name : {"?JFP:INDCALCULO", "?JFP:INDCALCULO:PROMPT"}) w.hide(ctl(name));
-    if (readNumber(field("JFP:TPPAGO").clipped()) == 1)
-      for (const char* name : {"?JFP:INDCALCULO", "?JFP:INDCALCULO:PROMPT"}) w.unhide(ctl(name));
-    Display();
-  }
-
-  // The invoice type, shown and required, only for a payment form tied to one.
-  void ApplyInvoiceTypeFlag() {
-    Window& w = win();
-    for (const char* name : {"?JFP:TIPO_FAC:PROMPT", "?JFP:TIPO_FAC", "?CallLookup:3"}) w.hide(ctl(name));
-    w.setRequired(ctl("?JFP:TIPO_FAC"), false);
-    if (field("JFP:INDTIPO_FAC").clipped() == "1") {
-      for (const char* name : {"?JFP:TIPO_FAC:PROMPT", "?JFP:TIPO_FAC", "?CallLookup:3"}) w.unhide(ctl(name));
-      w.setRequired(ctl("?JFP:TIPO_FAC"), true);
-    }
-    Display();
-  }
-
   void ShowInvoiceTypeDescription() {
     FetchDescriptionRow("JTFJ", "JTFJ:JTFJLLAVE", {{"JTFJ:TIPO_FAC", field("JFP:TIPO_FAC")}});
     Display();

@@ -43,6 +43,13 @@ public:
                 .key = "GCSP:GCSPLLAVE",
                 .code = "GCSP:PREFIJO",
                 .list = 2}};
+    // The prefix, shown and required, only for types numbered by the system: a type numbered by
+    // the payment form never keeps one.
+    dependentControls = {{.flag = "JTFJ:TIPOCNS",
+                          .holds = Is({"C"}),
+                          .shown = {"?JTFJ:PREFIJO:PROMPT", "?JTFJ:PREFIJO", "?CallLookup"},
+                          .required = {"?JTFJ:PREFIJO"},
+                          .cleared = "JTFJ:PREFIJO"}};
   }
 
   int TakeAccepted() override {
@@ -51,18 +58,9 @@ public:
     // prefix, also when its numbering was only shown and never chosen.
     if (c && c == ctl("?OK") && !viewMode()) {
       TakeShownCodes(*this, kDropLists);
-      ApplyConsecutiveType();
+      applyDependentControls();
     }
-    int rc = FormWindow::TakeAccepted();
-    if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?JTFJ:TIPOCNS")) ApplyConsecutiveType();
-    return rc;
-  }
-
-  int TakeCompleted() override {
-    // A type numbered by the payment form never keeps a prefix.
-    if (field("JTFJ:TIPOCNS").clipped() != "C") field("JTFJ:PREFIJO") = "";
-    return FormWindow::TakeCompleted();
+    return FormWindow::TakeAccepted();
   }
 
 protected:
@@ -70,25 +68,12 @@ protected:
     Resizable::openingSteps();
     field("GCSP:COMPANIA") = glo::CIAUSR().get();
     SyncInvoiceTypeDropLists();
-    ApplyConsecutiveType();
     ShowVoucherTypeDescription();
     Display();
   }
 
 private:
   void SyncInvoiceTypeDropLists() { ShowStoredItems(*this, kDropLists); }
-
-  // The prefix, shown and required, only for types numbered by the system.
-  void ApplyConsecutiveType() {
-    Window& w = win();
-    for (const char* name : {"?JTFJ:PREFIJO:PROMPT", "?JTFJ:PREFIJO", "?CallLookup"}) w.hide(ctl(name));
-    w.setRequired(ctl("?JTFJ:PREFIJO"), false);
-    if (field("JTFJ:TIPOCNS").clipped() == "C") {
-      for (const char* name : {"?JTFJ:PREFIJO:PROMPT", "?JTFJ:PREFIJO", "?CallLookup"}) w.unhide(ctl(name));
-      w.setRequired(ctl("?JTFJ:PREFIJO"), true);
-    }
-    Display();
-  }
 
   void ShowVoucherTypeDescription() {
     FetchDescriptionRow("CBT", "CBT:CBTLLAVE",

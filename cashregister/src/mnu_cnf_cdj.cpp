@@ -19,6 +19,7 @@ public:
   MnuCnfCDJ() : QueryWindow("Kopa2:MnuCnfCDJ", "KOPA2027") {
     tables = {{"CDJ", true}};
     rightsControls = {"?Button2", "?Button3", "?Button4", "?Button5", "?Button6", "?Close"};
+    helpButton = false;  // the register menu has none: F1 presses nothing
   }
 
   int TakeAccepted() override {

@@ -37,6 +37,7 @@ public:
     locals.declare("LOC:TOTAL_SALDO", realField(2));
     tables = {{"FACJ", true}};
     rightsControls = {"?Close", "?LOC:FACTURA"};
+    helpButton = false;  // the pending-invoice query has none: F1 presses nothing
   }
 
   int Init() override {

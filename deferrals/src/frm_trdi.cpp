@@ -85,6 +85,18 @@ public:
       conceptChosen();
     };
     lookups = {typed, picked};
+    dependentControls = {
+        // Default dimension values only under a concept that carries references.
+        {.flag = "CPD:IND_REF",
+         .holds = Is({"1"}),
+         .enabled = {"?TRDI:INDICEDEFAULT"},
+         .cleared = "TRDI:INDICEDEFAULT",
+         .clearing = Clearing::AtOnce},
+        // "P" shows the factor with its prompt and "%", "V" the factor alone, anything else none.
+        {.flag = "TRDI:TP_FCT", .holds = IsAnyCase({"P", "V"}), .shown = {"?TRDI:FACTOR"}},
+        {.flag = "TRDI:TP_FCT", .holds = IsAnyCase({"P"}), .shown = {"?TRDI:FACTOR:Prompt", "?TRDI:FACTOR:Percent"}},
+        // A line without a factor type is stored without a factor, whatever was typed before.
+        {.flag = "TRDI:TP_FCT", .holds = Not(Is({"N"})), .cleared = "TRDI:FACTOR"}};
   }
 
   int PrimeFields() override {
@@ -103,25 +115,16 @@ public:
     readLineConcept();
     if (REQUEST == InsertRequest) field("TRDI:TP_FCT") = "N";
     ApplyConceptReferenceFlag();
-    SetFactorVisibility();
-    Display();
     FormWindow::Ask();
   }
 
   int TakeAccepted() override {
     int c = accepted();
-    if (c && c == ctl("?TRDI:TP_FCT")) SetFactorVisibility();
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
     if (references_.owns(c)) return references_.TakeAccepted(c);
     if (c == ctl("?TRDI:INDICEDEFAULT") || c == ctl("?TRDI:IND_GEN")) references_.refresh();
     return rc;
-  }
-
-  // A line without a factor type is stored without a factor, whatever was typed before.
-  int TakeCompleted() override {
-    if (field("TRDI:TP_FCT") == "N") field("TRDI:FACTOR") = 0;
-    return FormWindow::TakeCompleted();
   }
 
 private:
@@ -140,24 +143,10 @@ private:
     if (field("TRDI:NTZ").blank()) field("TRDI:NTZ") = field("CPD:NTZ");
   }
 
-  // Default dimension values only under a concept that carries references.
+  // The concept read decides the default dimension values; the references follow.
   void ApplyConceptReferenceFlag() {
-    win().disable(ctl("?TRDI:INDICEDEFAULT"));
-    if (field("CPD:IND_REF") == "1") win().enable(ctl("?TRDI:INDICEDEFAULT"));
-    else if (readNumber(field("TRDI:INDICEDEFAULT").clipped()) == 1) field("TRDI:INDICEDEFAULT") = "0";
+    applyDependentControls();
     references_.refresh();
-    Display();
-  }
-
-  // "P" shows the factor with its prompt and "%", "V" the factor alone, anything else none.
-  void SetFactorVisibility() {
-    const char* controls[] = {"?TRDI:FACTOR", "?TRDI:FACTOR:Prompt", "?TRDI:FACTOR:Percent"};
-    for (const char* name : controls) win().hide(ctl(name));
-    std::string type = upper(field("TRDI:TP_FCT").clipped());
-    if (type == "P")
-      for (const char* name : controls) win().unhide(ctl(name));
-    else if (type == "V")
-      win().unhide(ctl("?TRDI:FACTOR"));
     Display();
   }
 

@@ -59,6 +59,7 @@ void ReferenceDimensions::unbindAll() {
 }
 
 void ReferenceDimensions::setContainer(bool open) {
+  if (config_.containerAction == ContainerAction::None) return;
   int c = form_.ctl(config_.container);
   switch (config_.containerAction) {
     case ContainerAction::None: return;

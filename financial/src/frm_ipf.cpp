@@ -19,6 +19,8 @@ bool carriesWithholdingTable(const std::string& type) {
   return type == "R" || type == "T" || type == "V" || type == "A" || type == "O";
 }
 
+bool costConcept() { return upper(field("IPF:TP_IMPT").clipped()) == "C"; }
+
 class FrmIPF : public FormWindow {
 public:
   FrmIPF() : FormWindow("Kopa2:FrmIPF", "KOPA2003", "IPF") {
@@ -59,6 +61,15 @@ public:
                 .list = 1,
                 .context = conceptPolicies},
                tableEntry, tableButton};
+    // Withholding type only for cost concepts; its table and rate only for the types that carry
+    // them. Hiding keeps the values in the record.
+    dependentControls = {
+        {.flag = "IPF:TP_IMPT", .holds = IsAnyCase({"C"}), .shown = {"?IPF:INDCPTORET:Prompt", "?IPF:INDCPTORET"}},
+        {.flag = "IPF:INDCPTORET",
+         .holds = [](const Value& type) { return costConcept() && carriesWithholdingTable(type.clipped()); },
+         .shown = {"?IPF:CPTORETEN:Prompt", "?IPF:CPTORETEN", "?CallLookup:2", "?IPF:TASA:Prompt", "?IPF:TASA"},
+         .required = {"?IPF:CPTORETEN", "?IPF:TASA"},
+         .alsoAfter = {"?IPF:TP_IMPT"}}};
   }
 
   int PrimeFields() override {
@@ -81,9 +92,7 @@ public:
     int c = accepted();
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?IPF:TP_IMPT") || c == ctl("?IPF:INDCPTORET")) {
-      applyWithholdingVisibility();
-    } else if (c == ctl("?IPF:NTZ")) {
+    if (c == ctl("?IPF:NTZ")) {
       showNatureSign();
       Display();
     }
@@ -104,7 +113,6 @@ protected:
     // The policy table of whoever opened this form comes back when it closes.
     policyTableAtOpening_ = glo::CUPCTABLA().get();
     glo::CUPCTABLA().set("IPF");
-    applyWithholdingVisibility();
   }
 
   void cleanUp() override {
@@ -112,29 +120,6 @@ protected:
   }
 
 private:
-  // Withholding type only for cost concepts; its table and rate only for the types that carry
-  // them. Hiding keeps the values in the record.
-  void applyWithholdingVisibility() {
-    Window& w = win();
-    for (const char* name : {"?IPF:CPTORETEN:Prompt", "?IPF:CPTORETEN", "?CallLookup:2", "?IPF:TASA:Prompt",
-                             "?IPF:TASA", "?IPF:INDCPTORET:Prompt", "?IPF:INDCPTORET"})
-      w.hide(ctl(name));
-    w.setRequired(ctl("?IPF:CPTORETEN"), false);
-    w.setRequired(ctl("?IPF:TASA"), false);
-    bool cost = upper(field("IPF:TP_IMPT").clipped()) == "C";
-    if (cost) {
-      w.unhide(ctl("?IPF:INDCPTORET:Prompt"));
-      w.unhide(ctl("?IPF:INDCPTORET"));
-    }
-    if (cost && carriesWithholdingTable(field("IPF:INDCPTORET").clipped())) {
-      for (const char* name : {"?IPF:CPTORETEN:Prompt", "?IPF:CPTORETEN", "?CallLookup:2", "?IPF:TASA:Prompt", "?IPF:TASA"})
-        w.unhide(ctl(name));
-      w.setRequired(ctl("?IPF:CPTORETEN"), true);
-      w.setRequired(ctl("?IPF:TASA"), true);
-    }
-    Display();
-  }
-
   void syncConceptDropLists() {
     // A code outside the list shows the first item; a stored "D" shows "D - De Orden", the first
     // of the two items that store it.

@@ -50,6 +50,11 @@ public:
                 .key = "PRO:PROLLAVE",
                 .code = "PRO:IDTERCERO",
                 .list = 2}};
+    // The value exists only for percentages and values; a line switched to "No" keeps its value.
+    dependentControls = {{.flag = "PDRI:TP_FACTOR",
+                          .holds = Is({"P", "V"}),
+                          .shown = {"?PDRI:VALOR:Prompt", "?PDRI:VALOR"},
+                          .required = {"?PDRI:VALOR"}}};
     // The dimension name the per-company value list is primed with.
     locals.declare("LOC:INDICE", cstring(21));
   }
@@ -65,7 +70,6 @@ public:
     int c = accepted();
     int rc = FormWindow::TakeAccepted();
     if (!c || rc == StepStop || closing()) return rc;
-    if (c == ctl("?PDRI:TP_FACTOR")) SetValueVisibility();
     if (c == ctl("?PDRI:ITEM")) return CheckItem();
     if (c == ctl("?PDRI:DATO")) return ValidateLineDataValue();
     if (c == ctl("?Button4")) return PickLineDataValue();
@@ -89,7 +93,6 @@ public:
 protected:
   void openingSteps() override {
     SelectFactorTypeEntry();
-    SetValueVisibility();
   }
 
 private:
@@ -118,18 +121,6 @@ private:
   void SelectFactorTypeEntry() {
     // "P" Porcentaje, "V" Valor, any other code "No"; codes compare as stored.
     ShowStoredItems(*this, {{.control = "?PDRI:TP_FACTOR", .anyCase = false}});
-    Display();
-  }
-
-  // The value exists only for percentages and values; a line switched to "No" keeps its value.
-  void SetValueVisibility() {
-    std::string type = field("PDRI:TP_FACTOR").clipped();
-    bool used = type == "P" || type == "V";
-    for (int c : {ctl("?PDRI:VALOR:Prompt"), ctl("?PDRI:VALOR")}) {
-      if (used) win().unhide(c);
-      else win().hide(c);
-    }
-    win().setRequired(ctl("?PDRI:VALOR"), used);
     Display();
   }
 

@@ -1,6 +1,7 @@
 #include "frm_trfi_rules.h"
 #include "nature_sign.h"
 
+#include <kopa2/dependent_controls.h>
 #include <kopa2/drop_list_position.h>
 
 #include <kopa/data/record.h>
@@ -18,9 +19,8 @@ bool carriesWithholdingRate(const std::string& type) {
   return type == "R" || type == "T" || type == "V" || type == "A" || type == "O";
 }
 
-void enableBoth(ProcedureWindow& form, const char* entry, bool on) {
-  for (std::string name : {std::string(entry), std::string(entry) + ":Prompt"})
-    on ? form.win().enable(form.ctl(name)) : form.win().disable(form.ctl(name));
+void enableBoth(ProcedureWindow& form, const std::string& entry, bool on) {
+  EnableControls(form, {entry, entry + ":Prompt"}, on);
 }
 
 }  // namespace

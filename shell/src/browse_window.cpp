@@ -3,6 +3,7 @@
 #include "row_buttons.h"
 
 #include <kopa/cl/errors.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <algorithm>
 #include <cassert>
@@ -41,24 +42,24 @@ RowQueue& BrowseWindow::queue(size_t number) {
 
 std::function<std::string()> BrowseWindow::rangeSource(const std::string& name) {
   if (Value* v = resolve(name)) return [v] { return v->str(); };
-  GlobalVar* g = findGlobal(name);
-  assert(g && "a range reads a local, a buffer field or a global");
-  return [g] { return g->snapshot().str(); };
+  if (GlobalVar* g = findGlobal(name)) return [g] { return g->snapshot().str(); };
+  programmerError("un rango lee " + name + ", que no es campo, local ni global");
+  return [] { return std::string(); };
 }
 
 void BrowseWindow::initList(List& l) {
   BrowseClass& b = *l.browse;
   const ListSetup& s = l.setup;
-  b.SELECTCONTROL = ctl(s.select);
+  b.SELECTCONTROL = ctlOrNone(s.select);
   b.HIDESELECT = s.hideSelect;
   b.Init(ctl(s.list), l.queue, Relate(s.table), *this);
   if (s.offeredWhile) b.OfferedWhile = s.offeredWhile;
   // A window in view mode attaches no update controls.
   if (REQUEST == ViewRequest) return;
-  b.INSERTCONTROL = ctl(s.insert);
-  b.CHANGECONTROL = ctl(s.change);
-  b.DELETECONTROL = ctl(s.remove);
-  b.VIEWCONTROL = ctl(s.view);
+  b.INSERTCONTROL = ctlOrNone(s.insert);
+  b.CHANGECONTROL = ctlOrNone(s.change);
+  b.DELETECONTROL = ctlOrNone(s.remove);
+  b.VIEWCONTROL = ctlOrNone(s.view);
 }
 
 void BrowseWindow::linkParentLists() {
@@ -77,7 +78,7 @@ void BrowseWindow::linkParentLists() {
 void BrowseWindow::configureList(List& l) {
   BrowseClass& b = *l.browse;
   const ListSetup& s = l.setup;
-  b.sortTabs = ctl(s.sortTabs);
+  b.sortTabs = ctlOrNone(s.sortTabs);
   for (const auto& o : s.orders) {
     b.AddSortOrder(o.key);
     for (const auto& r : o.ranges) {
@@ -89,7 +90,7 @@ void BrowseWindow::configureList(List& l) {
     if (o.locator.kind == LocatorKind::Entry) loc = std::make_unique<EntryLocatorClass>();
     else loc = std::make_unique<StepLocatorClass>();
     // Locators compare with case: the no-case option is off.
-    loc->Init(ctl(o.locator.entry), field(o.locator.field), false, b);
+    loc->Init(ctlOrNone(o.locator.entry), field(o.locator.field), false, b);
     b.AddLocator(*loc);
     l.locators.push_back(std::move(loc));
   }
@@ -98,8 +99,8 @@ void BrowseWindow::configureList(List& l) {
     for (const auto& col : win().control(b.listControl()).def().columns) fields.push_back(col.use);
   for (const auto& f : fields) {
     Value* source = resolve(f);
-    assert(source && "a row field carries a record field or a local");
-    b.AddField(*source, f);
+    if (!source) programmerError("una fila de la lista lleva " + f + ", que no es campo ni local");
+    else b.AddField(*source, f);
   }
 }
 

@@ -9,9 +9,10 @@ using namespace kopa;
 void BrowseWindow::hideListButtonsByRights() {
   if (!rightsByte) return;
   for (auto& l : lists_) {
-    int buttons[] = {ctl(l->setup.insert), ctl(l->setup.change), ctl(l->setup.remove)};
+    int buttons[] = {ctlOrNone(l->setup.insert), ctlOrNone(l->setup.change), ctlOrNone(l->setup.remove)};
     bool granted[] = {rights.add != 0, rights.change != 0, rights.remove != 0};
     for (int i = 0; i < 3; ++i) {
+      if (!buttons[i]) continue;  // the list has no such button
       win().hide(buttons[i]);
       // What the rights leave hidden stays hidden for the life of the window.
       if (granted[i]) win().unhide(buttons[i]);
@@ -23,7 +24,7 @@ void BrowseWindow::hideListButtonsByRights() {
 void BrowseWindow::applyListRights() {
   bool anyHidden[3] = {false, false, false};
   for (auto& l : lists_) {
-    int buttons[] = {ctl(l->setup.insert), ctl(l->setup.change), ctl(l->setup.remove)};
+    int buttons[] = {ctlOrNone(l->setup.insert), ctlOrNone(l->setup.change), ctlOrNone(l->setup.remove)};
     for (int i = 0; i < 3; ++i)
       if (buttons[i] && win().control(buttons[i]).hidden) anyHidden[i] = true;
   }

@@ -1,6 +1,6 @@
 #include <kopa2/locals.h>
 
-#include <cassert>
+#include <kopa/rt/programmer_error.h>
 
 namespace kopa2 {
 
@@ -17,9 +17,9 @@ kopa::Value* Locals::find(std::string_view name) {
 }
 
 kopa::Value& Locals::operator[](std::string_view name) {
-  auto* v = find(name);
-  assert(v && "local not declared");
-  return *v;
+  if (auto* v = find(name)) return *v;
+  kopa::programmerError("no se declaró el local " + std::string(name));
+  return kopa::strayValue();
 }
 
 void Locals::clear() {

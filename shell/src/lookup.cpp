@@ -4,9 +4,9 @@
 #include <kopa/cl/file_manager.h>
 #include <kopa/procedures.h>
 #include <kopa/rt/display.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <algorithm>
-#include <cassert>
 
 namespace kopa2 {
 
@@ -18,17 +18,17 @@ namespace {
 Value valueOf(ProcedureWindow& w, const std::string& name) {
   if (Value* v = w.locals.find(name)) return *v;
   if (Value* v = findField(name)) return *v;
-  GlobalVar* g = findGlobal(name);
-  assert(g && "a lookup reads a field, a local or a global");
-  return g->snapshot();
+  if (GlobalVar* g = findGlobal(name)) return g->snapshot();
+  programmerError("una búsqueda lee " + name + ", que no es campo, local ni global");
+  return Value();
 }
 
 Value& formField(ProcedureWindow& w, const CodeLookup& l) {
   std::string name = l.field;
   if (name.empty()) {
-    Control* c = w.win().find(l.entry);
-    assert(c && "the lookup's entry is not on the window");
-    name = c->def().use;
+    int entry = w.ctl(l.entry);
+    if (!entry) return strayValue();
+    name = w.win().control(entry).def().use;
   }
   if (Value* v = w.locals.find(name)) return *v;
   return field(name);

@@ -3,6 +3,7 @@
 #include <kopa/cl/ini.h>
 #include <kopa/procedures.h>
 #include <kopa/rt/display.h>
+#include <kopa/rt/programmer_error.h>
 #include <kopa/rt/window_def.h>
 
 #include <cassert>
@@ -26,7 +27,11 @@ Value* ProcedureWindow::resolve(const std::string& n) {
   return findField(n);
 }
 
-int ProcedureWindow::ctl(std::string_view controlName) { return window_ ? window_->number(controlName) : 0; }
+int ProcedureWindow::ctl(std::string_view controlName) {
+  if (window_) return window_->number(controlName);
+  programmerError(name_ + " pide el control " + std::string(controlName) + " antes de abrir su ventana");
+  return 0;
+}
 
 void ProcedureWindow::runBody(const std::vector<std::string>& callArgs) {
   args = callArgs;
@@ -56,7 +61,7 @@ int ProcedureWindow::beginInit(int firstField) {
   if (int rc = WindowManager::Init(); rc != 0) return rc;
   FIRSTFIELD = firstField;
   ERRORS = &ModuleErrors();
-  window_->bindKey(F1Key, ctl("?Help"));
+  if (helpButton) window_->bindKey(F1Key, ctl("?Help"));
   GLOBALREQUEST() = 0;
   GLOBALRESPONSE() = 0;
   if (checkProcedure()) return StepGoOn;
@@ -124,11 +129,12 @@ void ProcedureWindow::applyControlRights() {
   bool rulesOn = readNumber(waq55::LEERSPR(app, name_)) == 1;
   for (const auto& controlName : rightsControls) {
     WAQQUEUECTL.push_back({controlName});
+    // Named whether or not the rules are on: a mistyped list is found when any window opens.
+    int c = ctl(controlName);
     if (!rulesOn) continue;
     std::string answer = waq55::LEERSCC(app, name_, controlName, waq::GRUPO().get());
     SCCNOEJEC = answer.size() > 0 ? answer.substr(0, 1) : " ";
     SCCVER = answer.size() > 1 ? answer.substr(1, 1) : " ";
-    int c = ctl(controlName);
     if (SCCNOEJEC == "1") {
       if (upper(SCCVER) == "D") window_->lockDisabled(c);
       else window_->lockHidden(c);
@@ -214,6 +220,13 @@ int FormWindow::Init() {
   setHistoryCopy(&historyCopy());
   AddUpdateFile(&Access(primaryTable));
   for (auto& [controlName, fieldNumber] : historyFields) AddHistoryField(ctl(controlName), fieldNumber);
+  // Named now, not only when accepted: a mistyped lookup control is found by any opening.
+  for (const CodeLookup& l : lookups) {
+    ctlOrNone(l.entry);
+    ctlOrNone(l.button);
+  }
+  for (const DependentControls& group : dependentControls)
+    for (const std::string& name : group.alsoAfter) ctl(name);
   AddCloseControl(ctl("?Cancel"), CancelledResponse);
   openTables();
   PRIMARY = &Relate(primaryTable);
@@ -234,8 +247,16 @@ int FormWindow::Init() {
 }
 
 void FormWindow::Ask() {
+  // After the procedure's own opening steps, which may have set a flag.
+  applyDependentControls();
   opening_ = false;
   WindowManager::Ask();
+}
+
+void FormWindow::applyDependentControls() {
+  if (dependentControls.empty()) return;
+  for (const DependentControls& group : dependentControls) Apply(*this, group);
+  Display();
 }
 
 int FormWindow::TakeAccepted() {
@@ -248,7 +269,23 @@ int FormWindow::TakeAccepted() {
   if (rc == StepStop) return rc;
   // The code entries and "..." buttons of the form's lookups.
   if (int lookup = TakeLookups(*this, lookups, accepted()); lookup != StepGoOn) return lookup;
+  if (!closing()) applyDependentControlsAfter(accepted());
   return rc;
+}
+
+void FormWindow::applyDependentControlsAfter(int control) {
+  bool applied = false;
+  for (const DependentControls& group : dependentControls) {
+    if (!AppliesAfter(*this, group, control)) continue;
+    Apply(*this, group);
+    applied = true;
+  }
+  if (applied) Display();
+}
+
+int FormWindow::TakeCompleted() {
+  for (const DependentControls& group : dependentControls) ClearOnOk(*this, group);
+  return ProcedureWindow::TakeCompleted();
 }
 
 }  // namespace kopa2

@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, AMistypedDatabaseFileIsRefusedByNameAndOnlyInitCreatesIt
 }
 
 TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
-  if (!kopa::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  if (!kopa::testing::onPostgres()) GTEST_SKIP() << "on PostgreSQL only: an SQLite setting holds no server or password";
   const std::string setting = kopa::testing::testDatabaseSetting();
   std::string password = std::getenv("PGPASSWORD") ? std::getenv("PGPASSWORD") : "";
   ASSERT_NE(setting.find("password="), std::string::npos) << "the test server takes a password";
@@ -95,6 +95,20 @@ TEST_F(CommandLineTest, InitOnPostgresShowsTheServerWithoutItsPassword) {
   EXPECT_EQ(e.out.find("password"), std::string::npos) << e.out;
   if (!password.empty()) {
     EXPECT_EQ(e.out.find(password), std::string::npos);
+  }
+}
+
+// scripts/run without a screen: the demo walk on the demo database, as often as it is run.
+TEST_F(CommandLineTest, TheHeadlessDemoWalkPassesOnEveryRun) {
+  const std::string setting = "sqlite:" + (folder / "demo.db").string();
+  Ended made = run({"--db", setting, "--init-demo", "--user", "admin", "--company", "01"}, {{"KOPA2_PASSWORD", "clave"}});
+  ASSERT_EQ(made.status, 0) << made.err;
+  for (int walk = 1; walk <= 2; ++walk) {
+    Ended e = run({"--db", setting, "--user", "admin", "--company", "01", "--request", "1", "--script",
+                   KOPA2_DEMO_SCRIPT, "KOPA2:FRMTRF"},
+                  {{"KOPA2_PASSWORD", "clave"}});
+    EXPECT_EQ(e.status, 0) << "walk " << walk << ":\n" << e.out << e.err;
+    EXPECT_TRUE(e.out.ends_with("response = 1\n01 | DEMO | Transacción de demostración\n")) << e.out;
   }
 }
 

@@ -56,6 +56,7 @@ public:
   TestBrowse() : BrowseWindow("Kopa2:TestBrowse", "TESTLISTS") {
     tables = {{"TRF", true}};
     procedures = {{1, "KOPA2:TESTFRMTRF"}, {2, "KOPA2:TESTFRMTRFI"}, {3, "KOPA2:TESTNOTBUILT"}};
+    helpButton = false;
     ListRange company{"TRF:COMPANIA", "GLO:CIAUSR"};
     addList({.list = "?Browse:1", .table = "TRF", .select = "?Select:2", .hideSelect = options.hideSelect,
              .insert = "?Insert:3", .change = "?Change:3", .remove = "?Delete:3",

@@ -17,7 +17,7 @@ using namespace kopa;
 class ServerTimeOutTest : public kopa2::testing::ProcedureTest {
 protected:
   void SetUp() override {
-    if (!kopa::testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+    if (!kopa::testing::onPostgres()) GTEST_SKIP() << "on PostgreSQL only: an embedded SQLite has no server to wait for";
     ProcedureTest::SetUp();
     Database::open(kopa::testing::testDatabaseSetting() + " statement_timeout=0.3");
   }

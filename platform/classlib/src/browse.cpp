@@ -3,6 +3,7 @@
 #include <kopa/cl/toolbar.h>
 
 #include <kopa/data/globals.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <algorithm>
 #include <cassert>
@@ -242,7 +243,11 @@ std::vector<std::string> BrowseClass::cells(size_t row) {
   const RowQueue::Row& r = Q->rows[row];
   for (const auto& col : columns) {
     int i = Q->fieldIndex(col.use);
-    assert(i >= 0 && "a column shows a field the rows do not carry");
+    if (i < 0) {
+      programmerError("una columna muestra " + col.use + ", que las filas no llevan");
+      out.emplace_back();
+      continue;
+    }
     const Value& v = r.fields[static_cast<size_t>(i)];
     out.push_back(col.picture.empty() ? v.clipped() : formatValue(v, col.picture));
   }

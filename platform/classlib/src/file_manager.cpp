@@ -2,6 +2,7 @@
 
 #include <kopa/data/globals.h>
 #include <kopa/data/view.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <cassert>
 #include <set>
@@ -19,9 +20,10 @@ std::string upperCode(std::string_view code) {
 }
 
 const KeyDecl& keyOf(const TableDecl& t, std::string_view name) {
-  const KeyDecl* k = t.key(name);
-  assert(k && "no such key on the table");
-  return *k;
+  if (const KeyDecl* k = t.key(name)) return *k;
+  // The primary key instead.
+  programmerError("la tabla " + t.code + " no tiene la llave " + std::string(name));
+  return t.primaryKey();
 }
 
 // Every operation leaves its outcome for ERRORCODE() and FILEERRORMSG().

@@ -1,5 +1,7 @@
 #include <kopa/cl/row_queue.h>
 
+#include <kopa/rt/programmer_error.h>
+
 #include <cassert>
 
 namespace kopa {
@@ -24,9 +26,11 @@ RowQueue::Row RowQueue::makeRow() const {
 }
 
 const Value& RowQueue::value(size_t row, std::string_view name) const {
+  assert(row < rows.size() && "no such row");
   int i = fieldIndex(name);
-  assert(i >= 0 && row < rows.size() && "no such row field");
-  return rows[row].fields[static_cast<size_t>(i)];
+  if (i >= 0) return rows[row].fields[static_cast<size_t>(i)];
+  programmerError("las filas no llevan el campo " + std::string(name));
+  return strayValue();
 }
 
 std::string viewPosition(const std::vector<std::string>& keyValues) {

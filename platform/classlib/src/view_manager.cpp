@@ -1,6 +1,7 @@
 #include <kopa/cl/view_manager.h>
 
 #include <kopa/data/record.h>
+#include <kopa/rt/programmer_error.h>
 
 #include <cassert>
 
@@ -36,7 +37,8 @@ int ViewManager::AddSortOrder(const KeyDecl* key) {
 int ViewManager::AddSortOrder(std::string_view keyName) {
   if (keyName.empty()) return AddSortOrder(nullptr);
   const KeyDecl* key = table().key(keyName);
-  assert(key && "sort order on a key the table does not have");
+  // The natural order instead.
+  if (!key) programmerError("la tabla " + table().code + " no tiene la llave " + std::string(keyName));
   return AddSortOrder(key);
 }
 
@@ -48,7 +50,10 @@ ViewManager::SortOrder& ViewManager::lastOrder() {
 
 void ViewManager::AddRange(std::string_view field, std::function<std::string()> value) {
   int i = table().fieldIndex(field);
-  assert(i >= 0 && "range on a field the table does not have");
+  if (i < 0) {
+    programmerError("un rango sobre " + std::string(field) + ", que la tabla " + table().code + " no tiene");
+    return;
+  }
   lastOrder().ranges.push_back({i, std::move(value)});
 }
 
@@ -79,7 +84,10 @@ void ViewManager::AddRange(std::string_view childField, std::string_view parentT
   std::string name(childField.substr(childField.find(':') + 1));
   int pi = parent.fieldIndex(name);
   int ci = table().fieldIndex(name);
-  assert(pi >= 0 && ci >= 0 && "no relation and no field of the same name in the parent");
+  if (pi < 0 || ci < 0) {
+    programmerError("ni relación ni campo " + name + " entre " + parent.code + " y " + table().code);
+    return;
+  }
   linkTo(pi, ci);
 }
 

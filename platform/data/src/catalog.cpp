@@ -3,6 +3,8 @@
 #include "tables/declarations.h"
 #include "text_util.h"
 
+#include <kopa/rt/programmer_error.h>
+
 #include <cassert>
 
 namespace kopa {
@@ -107,9 +109,19 @@ const Catalog& Catalog::instance() {
 }
 
 const TableDecl& Catalog::table(std::string_view code) const {
-  const TableDecl* t = find(code);
-  assert(t && "no such table");
-  return *t;
+  if (const TableDecl* t = find(code)) return *t;
+  programmerError("no hay tabla " + std::string(code));
+  return strayTable();
+}
+
+const TableDecl& Catalog::strayTable() {
+  static const TableDecl stray = [] {
+    TableDecl t;
+    t.code = t.sqlName = "?";
+    t.keys.push_back(KeyDecl{.name = "?", .fields = {}});
+    return t;
+  }();
+  return stray;
 }
 
 const TableDecl* Catalog::find(std::string_view code) const {

@@ -2,6 +2,8 @@
 
 #include "text_util.h"
 
+#include <kopa/rt/programmer_error.h>
+
 #include <algorithm>
 #include <cassert>
 #include <memory>
@@ -16,14 +18,13 @@ Record::Record(const TableDecl& table) : table_(&table) {
 
 Value& Record::operator[](std::string_view fieldName) {
   int i = table_->fieldIndex(fieldName);
-  assert(i >= 0 && "no such field in the record");
-  return values_[static_cast<size_t>(i)];
+  if (i >= 0) return values_[static_cast<size_t>(i)];
+  programmerError("el registro de " + table_->code + " no tiene el campo " + std::string(fieldName));
+  return strayValue();
 }
 
 const Value& Record::operator[](std::string_view fieldName) const {
-  int i = table_->fieldIndex(fieldName);
-  assert(i >= 0 && "no such field in the record");
-  return values_[static_cast<size_t>(i)];
+  return const_cast<Record&>(*this)[fieldName];
 }
 
 void Record::clear() {
@@ -172,15 +173,17 @@ Record* findBuffer(std::string_view code) {
 }  // namespace
 
 Record& buffer(std::string_view code) {
-  Record* r = findBuffer(code);
-  assert(r && "no such table");
-  return *r;
+  if (Record* r = findBuffer(code)) return *r;
+  programmerError("no hay tabla " + std::string(code));
+  // A buffer of no fields: each field asked of it is a wrong name too.
+  thread_local Record stray(Catalog::strayTable());
+  return stray;
 }
 
 Value& field(std::string_view qualifiedName) {
-  Value* v = findField(qualifiedName);
-  assert(v && "no such field");
-  return *v;
+  if (Value* v = findField(qualifiedName)) return *v;
+  programmerError("no hay campo " + std::string(qualifiedName));
+  return strayValue();
 }
 
 static Value* findFieldByName(std::string_view qualifiedName) {

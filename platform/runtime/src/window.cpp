@@ -1,6 +1,8 @@
 #include <kopa/rt/window.h>
 #include <kopa/rt/user_action.h>
 
+#include <kopa/rt/programmer_error.h>
+
 #include <cassert>
 
 namespace kopa {
@@ -58,7 +60,10 @@ Window::Window(const WindowDef& def, Resolver resolve) : def_(&def) {
     c->required = cd.attrs & AttrRequired;
     c->readOnly = cd.attrs & AttrReadOnly;
     c->from = cd.from;
-    if (!cd.use.empty() && resolve) c->variable = resolve(cd.use);
+    if (!cd.use.empty() && resolve) {
+      c->variable = resolve(cd.use);
+      if (!c->variable) programmerError("la ventana " + def.id + " enlaza " + cd.name + " con " + cd.use + ", que no existe");
+    }
     // Data controls and bound displays show their variable; the rest their caption or literal.
     if (c->isData() || (cd.kind == ControlKind::Display && !cd.use.empty())) c->text.clear();
     else c->text = cd.text;
@@ -96,66 +101,73 @@ Control* Window::find(std::string_view name) {
 }
 
 int Window::number(std::string_view name) {
-  Control* c = find(name);
-  return c ? c->number() : 0;
+  if (Control* c = find(name)) return c->number();
+  programmerError("la ventana " + def_->id + " no tiene el control " + std::string(name));
+  return 0;
+}
+
+bool Window::known(int c, const char* operation) const {
+  if (c >= 1 && c <= count()) return true;
+  programmerError("la ventana " + def_->id + ": " + operation + " de un control que no tiene (" + std::to_string(c) + ")");
+  return false;
 }
 
 void Window::hide(int c) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "hide")) return;
   control(c).hidden = true;
 }
 
 void Window::unhide(int c) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "unhide")) return;
   if (control(c).hideLock) return;
   control(c).hidden = false;
 }
 
 void Window::disable(int c) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "disable")) return;
   control(c).disabled = true;
 }
 
 void Window::enable(int c) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "enable")) return;
   if (control(c).disableLock) return;
   control(c).disabled = false;
 }
 
 void Window::lockHidden(int c) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "lockHidden")) return;
   control(c).hidden = true;
   control(c).hideLock = true;
 }
 
 void Window::lockDisabled(int c) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "lockDisabled")) return;
   control(c).disabled = true;
   control(c).disableLock = true;
 }
 
 void Window::setRequired(int c, bool on) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "setRequired")) return;
   control(c).required = on;
 }
 
 void Window::setReadOnly(int c, bool on) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "setReadOnly")) return;
   control(c).readOnly = on;
 }
 
 void Window::setText(int c, std::string text) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "setText")) return;
   control(c).text = std::move(text);
 }
 
 void Window::setFrom(int c, std::string items) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "setFrom")) return;
   control(c).from = std::move(items);
 }
 
 void Window::setChoice(int c, int choice) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "setChoice")) return;
   Control& ctl = control(c);
   ctl.selected = choice;
   if (ctl.kind() == ControlKind::DropList || ctl.kind() == ControlKind::Combo) {
@@ -167,7 +179,7 @@ void Window::setChoice(int c, int choice) {
 }
 
 void Window::showChoice(int c, int choice) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "showChoice")) return;
   Control& ctl = control(c);
   if (ctl.kind() != ControlKind::DropList || !ctl.variable) return;
   ctl.shownItem = choice;
@@ -177,14 +189,14 @@ void Window::showChoice(int c, int choice) {
 }
 
 int Window::choice(int c) {
-  if (c < 1 || c > count()) return 0;
+  if (!known(c, "choice")) return 0;
   Control& ctl = control(c);
   if (ctl.kind() == ControlKind::List && ctl.list) return ctl.list->selectedRow();
   return ctl.selected;
 }
 
 void Window::attachList(int c, ListModel* model) {
-  if (c < 1 || c > count()) return;
+  if (!known(c, "attachList")) return;
   control(c).list = model;
 }
 

@@ -68,13 +68,19 @@ public:
   }
   int TakeAccepted() override {
     int c = accepted();
-    if (c == window_.number("?OK")) closeWindow(1);
-    if (c == window_.number("?Cancel") || c == window_.number("?Close")) closeWindow(2);
+    if (is(c, "?OK")) closeWindow(1);
+    if (is(c, "?Cancel") || is(c, "?Close")) closeWindow(2);
     return StepGoOn;
   }
   Window& window() { return window_; }
 
 private:
+  // Each small window has some of these buttons, not all.
+  bool is(int c, const char* button) {
+    const Control* b = window_.find(button);
+    return b && b->number() == c;
+  }
+
   Window window_;
 };
 }  // namespace

@@ -7,6 +7,7 @@
 #include <kopa/data/catalog.h>
 #include <kopa/data/globals.h>
 #include <kopa/procedures.h>
+#include <kopa/rt/programmer_error.h>
 #include <kopa/waq55.h>
 
 #include <algorithm>
@@ -95,9 +96,8 @@ private:
       std::string value;
       switch (r.source) {
         case ContextRange::Source::Global: {
-          GlobalVar* g = findGlobal(r.value);
-          assert(g && "a selection list reads a global that does not exist");
-          value = g->get();
+          if (GlobalVar* g = findGlobal(r.value)) value = g->get();
+          else programmerError("una lista de selección lee la global " + r.value + ", que no existe");
           break;
         }
         case ContextRange::Source::Primed: value = field(r.field).clipped(); break;

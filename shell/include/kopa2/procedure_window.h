@@ -6,6 +6,7 @@
 #include <kopa/cl/window_manager.h>
 #include <kopa/data/globals.h>
 #include <kopa/waq55.h>
+#include <kopa2/dependent_controls.h>
 #include <kopa2/locals.h>
 #include <kopa2/lookup.h>
 
@@ -38,7 +39,10 @@ public:
   const std::string& name() const { return name_; }
   const std::string& windowId() const { return windowId_; }
   kopa::Window& win() { return *window_; }
-  int ctl(std::string_view controlName);  // the control's number in this window (0: none)
+  // The number of a control of this window; a name it lacks is a programmer error (0).
+  int ctl(std::string_view controlName);
+  // The same for a name a configuration may leave blank: "" stands for no control (0).
+  int ctlOrNone(std::string_view controlName) { return controlName.empty() ? 0 : ctl(controlName); }
 
   // Frame operations (Part of every procedure).
   int Init() override = 0;
@@ -61,6 +65,7 @@ protected:
   std::vector<OpenedTable> tables;                // opened in Init, closed in Kill
   std::vector<std::string> rightsControls;        // listed controls, in window order
   std::map<int, std::string> procedures;          // Run(number, ...) -> exported name
+  bool helpButton = true;  // the window has an "Ayuda" button ?Help, which F1 presses
 
   // Hook points.
   virtual void firstRunOnThread() {}  // body step 1
@@ -106,6 +111,7 @@ public:
   int Init() override;
   void Ask() override;
   int TakeAccepted() override;
+  int TakeCompleted() override;
 
   // Whether the accept being handled is a change of the user's: neither the opening pass over a
   // stored record (Init until the event loop starts) nor OK's second accept of every control is
@@ -119,12 +125,18 @@ protected:
   std::vector<std::pair<std::string, int>> historyFields;
   int historyKey = kopa::CtrlQuote;
   std::vector<CodeLookup> lookups;  // the form's code fields that look their value up
+  // Groups of controls that follow a flag, in the order they apply (a later group may read a
+  // field an earlier one clears).
+  std::vector<DependentControls> dependentControls;
+  // Every group as its flag says now: for a flag a step of the procedure has changed.
+  void applyDependentControls();
   std::string primaryTable;
   kopa::Record& record();  // the primary table's buffer
   bool viewMode() const { return REQUEST == kopa::ViewRequest && !BATCHPROCESSING; }
 
 private:
   kopa::Record& historyCopy();
+  void applyDependentControlsAfter(int control);  // the groups the control drives
   bool opening_ = false;  // Init until the event loop starts
 };
 

@@ -140,7 +140,7 @@ TEST_F(SchemaTest, AStartOnTablesOfAnotherVersionIsRefusedUntilInitBringsThemUpT
 
 // A PostgreSQL database of another program, or libpq's default one for an empty setting.
 TEST_F(SchemaTest, AStartOnAPostgresDatabaseWithoutTheProgramsTablesCreatesNothingInIt) {
-  if (!testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  if (!testing::onPostgres()) GTEST_SKIP() << "on PostgreSQL only: an SQLite file holds no other program's schema";
   std::string other = testing::testSchema() + "_otro";
   ASSERT_TRUE(Database::execute("CREATE SCHEMA " + other));
   ASSERT_TRUE(Database::execute("CREATE TABLE " + other + ".CLIENTES (NOMBRE TEXT)"));

@@ -70,7 +70,7 @@ TEST(ServerWaits, AServerThatNeverAnswersTheConnectionIsGivenUpNamedWithoutItsPa
 class PostgresWaits : public testing::DatabaseTest {
 protected:
   void SetUp() override {
-    if (!testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+    if (!testing::onPostgres()) GTEST_SKIP() << "on PostgreSQL only: an embedded SQLite has no server to wait for";
     testing::DatabaseTest::SetUp();
   }
   void TearDown() override {

@@ -182,7 +182,7 @@ TEST_F(ReadOnlySignOnTest, TheRightPasswordSignsOnAndWrongOnesAreStillHeldToFive
 }
 
 TEST_F(SignOnTest, ARightPasswordSignsOnWhileAnotherProgramHoldsTheWriteLock) {
-  if (testing::onPostgres()) GTEST_SKIP() << "SQLite only";
+  if (testing::onPostgres()) GTEST_SKIP() << "on SQLite only: the write lock of another program is the file's";
   soci::session other(soci::sqlite3, "db=\"" + Database::connectionSetting().sqlitePath + "\"");
   other << "BEGIN IMMEDIATE";
   SignOnResult r = signOnChecked("ana", "Clave-Segura 1");
@@ -192,7 +192,7 @@ TEST_F(SignOnTest, ARightPasswordSignsOnWhileAnotherProgramHoldsTheWriteLock) {
 
 // A role the server gives no right to read the users: said so, not blamed on the password.
 TEST_F(SignOnTest, ARoleWithoutTheRightToReadTheUsersIsToldSo) {
-  if (!testing::onPostgres()) GTEST_SKIP() << "PostgreSQL only";
+  if (!testing::onPostgres()) GTEST_SKIP() << "on PostgreSQL only: SQLite has no roles";
   std::string role = testing::testSchema() + "_sin_waqu", schema = testing::testSchema();
   ASSERT_TRUE(Database::execute("CREATE ROLE " + role + " LOGIN PASSWORD 'clave'"));
   ASSERT_TRUE(Database::execute("GRANT USAGE ON SCHEMA " + schema + " TO " + role));

@@ -73,12 +73,16 @@ class Catalog {
 public:
   static const Catalog& instance();  // every table of the module, declared on first use
 
-  const TableDecl& table(std::string_view code) const;  // asserts that it exists
+  // A table of the module: an unknown code is a programmer error, and gets strayTable().
+  const TableDecl& table(std::string_view code) const;
   const TableDecl* find(std::string_view code) const;   // case-insensitive; nullptr if absent
   const std::vector<TableDecl>& tables() const { return tables_; }
   const std::vector<RelationDecl>& relations() const { return relations_; }
   std::vector<const RelationDecl*> childrenOf(std::string_view parentCode) const;
   std::vector<const RelationDecl*> parentsOf(std::string_view childCode) const;
+
+  // What a wrong table name gets, so that its caller can go on: no fields, a key of none.
+  static const TableDecl& strayTable();
 
   // Declaration side (used by the table files).
   void add(TableDecl table);

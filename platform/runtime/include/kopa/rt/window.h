@@ -112,12 +112,15 @@ public:
   const WindowDef& definition() const { return *def_; }
   int count() const { return static_cast<int>(controls_.size()); }
   Control& control(int number);  // 1-based; asserts
-  Control* find(std::string_view name);  // case-insensitive; nullptr when absent
-  int number(std::string_view name);     // 0 when absent
+  // Case-insensitive; nullptr when absent: for a control the window may lack.
+  Control* find(std::string_view name);
+  // A control the window has: an absent name is a programmer error (0, after it is reported).
+  int number(std::string_view name);
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
-  // Properties (0 = no control: ignored). Rights locks win: a hide-locked control stays hidden,
-  // a disable-locked one stays disabled.
+  // Properties. A number that is no control of the window is a programmer error: reported, and
+  // nothing changes. Rights locks win: a hide-locked control stays hidden, a disable-locked one
+  // stays disabled.
   void hide(int c);
   void unhide(int c);
   void disable(int c);
@@ -190,6 +193,7 @@ public:
   bool apply(const UserAction& a, std::string& error);
 
 private:
+  bool known(int c, const char* operation) const;  // reports a number that is no control
   bool applyType(Control& c, const std::string& typed, std::string& error);
   void showValue(Control& c);
 
