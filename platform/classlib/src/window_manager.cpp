@@ -205,17 +205,15 @@ int WindowManager::PrimeUpdate() {
   return StepGoOn;
 }
 
-// A check box shows a field that holds neither of its values (a new record's blank) unticked: the
-// field takes the unticked value, so that a box left as it was shown stores what it showed.
+// A check box shows a blank field (a new record's, where nothing primed it) unticked: the field
+// takes the unticked value, so that a box left as it was shown stores what it showed. A value a
+// form primed stays as it was primed.
 void WindowManager::primeChecks(Record& rec) {
   if (!window_) return;
   for (const auto& c : window_->controls()) {
-    if (c->kind() != ControlKind::Check || !c->variable) continue;
-    bool ofRecord = false;
-    for (size_t i = 0; i < rec.size() && !ofRecord; ++i) ofRecord = &rec[i] == c->variable;
-    const std::string held = c->variable->clipped();
-    if (ofRecord && !sameText(held, c->def().trueValue) && !sameText(held, c->def().falseValue))
-      *c->variable = c->def().falseValue;
+    if (c->kind() != ControlKind::Check || !c->variable || !c->variable->blank()) continue;
+    for (size_t i = 0; i < rec.size(); ++i)
+      if (&rec[i] == c->variable) *c->variable = c->def().falseValue;
   }
 }
 
