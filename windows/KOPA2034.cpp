@@ -9,11 +9,13 @@ kopa::WindowDef KOPA2034() {
   w.controls = {
       sheet("?CurrentTab"),
       tab(t, "General", "?CurrentTab"),
+      prompt("?CDJ:CAJA:Prompt", "Caja :", t),
       show("?CDJ:CAJA", "CDJ:CAJA", "@s4", t),
       show("?CDJ:DESCRIPCION", "CDJ:DESCRIPCION", "@s30", t),
+      prompt("?TUJ:TURNO:Prompt", "Turno :", t),
       show("?TUJ:TURNO", "TUJ:TURNO", "@s2", t),
   };
-  append(w, shiftShown(t));
+  append(w, shiftShown(t, "?TUJ:TURNO"));
   append(w, {
       prompt("?UTJ:USUARIO:Prompt", "Usuario :", t),
       entry("?UTJ:USUARIO", "UTJ:USUARIO", "@s30", "", kopa::AttrReadOnly, t),
@@ -21,5 +23,7 @@ kopa::WindowDef KOPA2034() {
       show("?USJ:NOMBRE", "USJ:NOMBRE", "@s30", t),
   });
   append(w, assignmentOptions(t));
+  placeWith(w, "?CDJ:CAJA", {"?CDJ:DESCRIPCION"});
+  placeWith(w, "?UTJ:USUARIO", {"?USJ:NOMBRE"});
   return w;
 }

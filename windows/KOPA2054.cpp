@@ -9,6 +9,7 @@ kopa::WindowDef KOPA2054() {
   w.controls = {
       sheet("?CurrentTab"),
       tab(t, "General", "?CurrentTab"),
+      prompt("?USJ:USUARIO:Prompt", "Cajero :", t),
       show("?USJ:USUARIO", "USJ:USUARIO", "@s8", t),
       show("?USJ:NOMBRE", "USJ:NOMBRE", "@s50", t),
       prompt("?UTJ:CAJA:Prompt", "Caja :", t),
@@ -18,7 +19,9 @@ kopa::WindowDef KOPA2054() {
       entry("?UTJ:TURNO", "UTJ:TURNO", "@s2", "", kopa::AttrRequired, t),
       button("?CallLookup:2", "...", "", t),
   };
-  append(w, shiftShown(t));
+  append(w, shiftShown(t, "?UTJ:TURNO"));
   append(w, assignmentOptions(t));
+  placeWith(w, "?USJ:USUARIO", {"?USJ:NOMBRE"});
+  placeWith(w, "?UTJ:CAJA", {"?CDJ:DESCRIPCION"});
   return w;
 }

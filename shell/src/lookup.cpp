@@ -1,6 +1,7 @@
 #include <kopa2/lookup.h>
 #include <kopa2/procedure_window.h>
 
+#include <kopa/cl/errors.h>
 #include <kopa/cl/file_manager.h>
 #include <kopa/procedures.h>
 #include <kopa/rt/display.h>
@@ -95,11 +96,18 @@ bool copyBack(ProcedureWindow& w, const CodeLookup& l) {
 int ValidateCodeField(ProcedureWindow& w, const CodeLookup& l) {
   int entry = w.ctl(l.entry);
   bool required = entry && w.win().control(entry).required;
+  const bool blank = formField(w, l).blank();
   // A blank optional code is accepted as it is.
-  if (!formField(w, l).blank() || required) {
+  if (!blank || required) {
     primeKey(w, l);
     FileManager& ref = Access(l.table);
     bool found = (l.plainRead ? ref.Get(l.key) : ref.TryFetch(l.key)) == 0;
+    // OK finds a required code blank: the user hears which entry it is before its list opens.
+    if (!found && blank && w.completing()) {
+      w.win().showTabOf(entry);
+      w.win().select(entry);
+      (w.ERRORS ? *w.ERRORS : ModuleErrors()).Throw(ErrorClass::FieldRequired, fieldLabel(w.win(), w.win().control(entry)));
+    }
     if (!found && !(pick(w, l) && copyBack(w, l))) {
       w.win().select(entry);
       if (l.cancelled) l.cancelled(w);

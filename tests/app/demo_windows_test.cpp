@@ -30,14 +30,6 @@ protected:
       EXPECT_FALSE(refusal(m)) << where << ": \"" << m.request.text << "\"";
     ui->clearMessages();
   }
-  // Brings the tab that holds a control to the front of its sheet.
-  void showTabOf(const Control& c) {
-    Window& w = top();
-    for (int p = c.parent; p; p = w.control(p).parent) {
-      const Control& tab = w.control(p);
-      if (tab.kind() == ControlKind::Tab) ui->tab(w.control(tab.parent).name(), tab.tabIndex);
-    }
-  }
   void changeEveryRow(const std::string& window, const Control& list, BrowseClass& browse);
 };
 

@@ -147,4 +147,21 @@ TEST_F(AgreementLookupsTest, TheConceptListOffersNoUpdatesFromItsPopupAndLocates
   EXPECT_EQ(bufferField("CPTV:CONCEPTO"), "05");
 }
 
+TEST_F(AgreementLookupsTest, TheVariablesFollowAConceptFoundByItsCode) {
+  addAgreement("C10", "Gamma");
+  for (const char* code : {"01", "05", "09"}) {
+    addAgreementConcept("C10", code, "X");
+    addVariable("C10", code, std::string("V") + code, "Texto", "T");
+  }
+  open("KOPA2:SLCCPTVCNV", SelectRequest, agreementInBuffer("C10"));
+  EXPECT_EQ(column("?LIST", 2), (Texts{"V01"}));
+  ui->type("?CPTV:CPTCNV", "09");
+  EXPECT_EQ(column("?LIST", 2), (Texts{"V09"}));
+  EXPECT_EQ(control("?CPTV:CPTCNV").text, "X");  // the entry shows the agreement's code of the concept found
+  ui->type("?CPTV:CPTCNV", "02");  // none: the next one
+  EXPECT_EQ(column("?LIST", 2), (Texts{"V05"}));
+  ui->press("?SELECT");
+  EXPECT_EQ(bufferField("CPTV:CONCEPTO"), "05");
+}
+
 }  // namespace

@@ -185,6 +185,38 @@ TEST_F(ListFrameTest, TheSelectButtonFollowsHideSelectAndTheRequest) {
   }
 }
 
+// Enter (or a double click) on a row: in a window opened to pick it picks the upper list's row
+// from either list, as Seleccionar does; from the menu it changes the row it is on.
+TEST_F(ListFrameTest, EnterOnARowPicksInAWindowOpenedToPickAndChangesElsewhere) {
+  struct Case {
+    int request;
+    const char* list;
+    const char* opened;  // the form it opens, or "" when the window closed
+  };
+  const Case cases[] = {{SelectRequest, "?Browse:1", ""},
+                        {SelectRequest, "?List", ""},
+                        {0, "?Browse:1", "Kopa2:TestFrmTRF"},
+                        {0, "?List", "Kopa2:TestFrmTRFI"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.request) + " " + c.list);
+    open("KOPA2:TESTBROWSE", c.request);
+    ui->row("?List", 2);
+    ui->press(c.list);
+    if (*c.opened) {
+      ASSERT_FALSE(closed());
+      EXPECT_EQ(top().procedure, c.opened);
+      ui->press("?Cancel");
+      ui->close();
+      ASSERT_TRUE(closed());
+      continue;
+    }
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(response(), CompletedResponse);
+    EXPECT_EQ(bufferField("TRF:TRANSACCION"), "T1");
+    EXPECT_EQ(bufferField("TRFI:IMPUTACION"), "B");  // the lower list's row stays in its buffer
+  }
+}
+
 TEST_F(ListFrameTest, InsertOnAChildListOpensTheFormWithTheParentsKeyAndShowsTheNewLine) {
   open("KOPA2:TESTBROWSE");
   ui->row("?Browse:1", 2);  // T2: no lines

@@ -231,6 +231,34 @@ TEST_F(LookupTest, OkChecksTheCodeAgainAndACancelledPickStopsTheWrite) {
   EXPECT_EQ(rows("SELECT TRANSACCION, PROCESO FROM TRFP"), (std::vector<std::vector<std::string>>{{"T1", "C1"}}));
 }
 
+// OK with a blank required code says which entry it is each time before its list opens; the
+// user's own Enter on the blank entry opens the list without a word.
+TEST_F(LookupTest, OkOnABlankRequiredCodeNamesTheEntryBeforeEachListItOpens) {
+  openForm();
+  setRequired(true);
+  ui->type("?TRFP:PROCESO", "C1");
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ui->clearMessages();
+    ui->press("?OK");
+    ASSERT_EQ(top().procedure, "Kopa2:BrwTRF");
+    ASSERT_EQ(ui->messages().size(), 1u);
+    EXPECT_EQ(ui->messages()[0].request.text, "Debe dar un valor en Transacción.");
+    ui->close();
+    ASSERT_EQ(top().procedure, "Kopa2:TestLookup");
+    EXPECT_TRUE(focusOnEntry());
+  }
+  ui->clearMessages();
+  ui->type("?TRFP:TRANSACCION", "");
+  EXPECT_EQ(top().procedure, "Kopa2:BrwTRF");
+  EXPECT_TRUE(ui->messages().empty()) << ui->lastMessage();
+  ui->row("?Browse:1", 1);
+  ui->press("?Select:2");
+  ui->press("?OK");
+  ASSERT_TRUE(closed()) << ui->lastMessage();
+  EXPECT_EQ(rows("SELECT TRANSACCION FROM TRFP"), (std::vector<std::vector<std::string>>{{"T1"}}));
+}
+
 TEST_F(LookupTest, ACodeLongerThanItsPictureIsRefused) {
   openForm();
   ui->type("?TRFP:TRANSACCION", "T1");

@@ -69,6 +69,14 @@ Control& ProcedureTest::control(const std::string& name) {
   return *c;
 }
 
+void ProcedureTest::showTabOf(const Control& c) {
+  Window& w = top();
+  for (int p = c.parent; p; p = w.control(p).parent) {
+    const Control& tab = w.control(p);
+    if (tab.kind() == ControlKind::Tab) ui->tab(w.control(tab.parent).name(), tab.tabIndex);
+  }
+}
+
 void ProcedureTest::grant(const std::string& procedure, bool add, bool change, bool remove, bool view) {
   waq55::grant("tester", "*", false, false, false, false);
   waq55::grant("tester", procedure, add, change, remove, view);

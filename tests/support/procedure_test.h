@@ -29,6 +29,7 @@ protected:
 
   kopa::Window& top();  // fails the test when no window is open
   kopa::Control& control(const std::string& name);
+  void showTabOf(const kopa::Control& c);  // the tabs that hold the control, brought to the front
   bool closed() { return ui->top() == nullptr; }
 
   // Rights of the signed-on user "tester" for a procedure (default: every right on "*").

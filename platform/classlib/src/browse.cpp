@@ -117,7 +117,9 @@ bool BrowseClass::selectMode() const { return manager_ && manager_->REQUEST == S
 
 void BrowseClass::AddParentList(BrowseClass& parent) {
   assert(&parent != this);
-  if (std::find(parents_.begin(), parents_.end(), &parent) == parents_.end()) parents_.push_back(&parent);
+  if (std::find(parents_.begin(), parents_.end(), &parent) != parents_.end()) return;
+  parents_.push_back(&parent);
+  parent.children_.push_back(this);
 }
 
 bool BrowseClass::insertOffered() const {
@@ -172,10 +174,8 @@ int BrowseClass::TakeEvent() {
   if (!manager_) return StepGoOn;
   const Event& e = manager().event();
   Window* w = manager().window();
-  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) {
-    resetWindow();
-    return StepGoOn;
-  }
+  // A locator that moved the list has reset the window.
+  if (LocatorClass* l = locator(); l && l->TakeEvent(e)) return StepGoOn;
   if (e.control == list_ && list_) {
     switch (e.kind) {
       case EventKind::NewSelection: resetWindow(); return StepGoOn;
@@ -192,9 +192,13 @@ int BrowseClass::TakeEvent() {
         if (POPUP) TakePopup(POPUP->itemForKey(e.keycode));
         return StepGoOn;
       case EventKind::Accepted:
-        // Enter or a double click on a row: pick it in select mode, else change it.
-        if (SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
-        else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) AskRecord(ChangeRequest);
+        // Enter or a double click on a row: in a window opened to pick it picks, as Seleccionar
+        // does (the list that has the button takes it below); elsewhere it changes the row.
+        if (selectMode()) {
+          if (SELECTCONTROL && w->usable(SELECTCONTROL)) TakeSelect();
+        } else if (CHANGECONTROL && selected_ && w->usable(CHANGECONTROL)) {
+          AskRecord(ChangeRequest);
+        }
         return StepGoOn;
       default: return StepGoOn;
     }
@@ -204,7 +208,10 @@ int BrowseClass::TakeEvent() {
     return StepGoOn;
   }
   if (e.kind != EventKind::Accepted || !e.control) return StepGoOn;
-  if (e.control == SELECTCONTROL) TakeSelect();
+  // Enter on another list of a window opened to pick: the pick is this list's.
+  bool otherList = w->control(e.control).kind() == ControlKind::List;
+  if (otherList && SELECTCONTROL && selectMode() && w->usable(SELECTCONTROL)) TakeSelect();
+  else if (e.control == SELECTCONTROL) TakeSelect();
   else if (e.control == INSERTCONTROL) AskRecord(InsertRequest);
   else if (e.control == CHANGECONTROL) AskRecord(ChangeRequest);
   else if (e.control == DELETECONTROL) AskRecord(DeleteRequest);
@@ -267,6 +274,13 @@ std::vector<MenuItem> BrowseClass::menu() {
 int BrowseClass::locatorEntry() {
   LocatorClass* l = locator();
   return l ? l->control() : 0;
+}
+
+std::vector<int> BrowseClass::buttons() {
+  std::vector<int> out;
+  for (int c : {SELECTCONTROL, INSERTCONTROL, CHANGECONTROL, DELETECONTROL, VIEWCONTROL})
+    if (c) out.push_back(c);
+  return out;
 }
 
 void BrowseClass::selectRow(int row) {

@@ -24,6 +24,7 @@ void BrowseClass::primeNewRecord() {
 }
 
 void BrowseClass::reposition() {
+  Moving moving(*this);
   Record seek(tableBuffer());
   for (const auto& [field, value] : rangeValues()) seek[static_cast<size_t>(field)] = value;
   auto key = seek.primaryKeyValues();
@@ -76,6 +77,7 @@ bool BrowseClass::hasRow(bool before) {
 
 bool BrowseClass::moveFor(uint8_t vcrRequest) {
   if (!selected_) return false;
+  Moving moving(*this);
   auto was = records_[static_cast<size_t>(selected_ - 1)].primaryKeyValues();
   switch (vcrRequest) {
     case VcrForward: scrollBy(1); break;

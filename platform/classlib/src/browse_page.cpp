@@ -97,6 +97,20 @@ void BrowseClass::setCurrent(int row) {
   // The highlighted row is the table's current record; an empty list leaves none.
   if (row) tableBuffer().copyFrom(records_[static_cast<size_t>(row - 1)]);
   else tableBuffer().clear();
+  // Whatever moved the highlight (a key, a click, a locator, a procedure's own search), the
+  // lists below show the rows of the row it moved to.
+  if (moving_) childrenBehind_ = true;
+  else tellChildren();
+}
+
+void BrowseClass::tellChildren() {
+  childrenBehind_ = false;
+  for (BrowseClass* child : children_) child->followParent();
+}
+
+void BrowseClass::followParent() {
+  // A list that has not read its first page reads it at the window's first reset.
+  if (filled_ && rangeValues() != lastRanges_) refill(Refill::Range);
 }
 
 Record BrowseClass::seekRecord() const {
@@ -141,6 +155,7 @@ void BrowseClass::fillAt(const Record& seek) {
 }
 
 void BrowseClass::Refresh() {
+  Moving moving(*this);
   total_.reset();  // rows may have come or gone
   if (records_.empty()) return fillFirst();
   auto key = records_[static_cast<size_t>(std::max(selected_, 1) - 1)].primaryKeyValues();
@@ -153,6 +168,7 @@ void BrowseClass::Refresh() {
 }
 
 void BrowseClass::refill(Refill why) {
+  Moving moving(*this);
   total_.reset();  // another order, range or filter
   if (why == Refill::Initial || !filled_) {
     // A selection list opens on the row its caller primed in the buffer.
@@ -185,6 +201,7 @@ bool BrowseClass::Locate(const Value& keyField, const std::string& text) {
   for (size_t i = 0; i < buf.size(); ++i)
     if (&buf[i] == &keyField) index = static_cast<int>(i);
   assert(index >= 0 && "a locator searches a field of the listed table's buffer");
+  Moving moving(*this);
   Record seek = seekRecord();
   // Key components before the searched one stay those of the current row.
   if (const KeyDecl* k = orderKey(); k && selected_) {
@@ -197,6 +214,8 @@ bool BrowseClass::Locate(const Value& keyField, const std::string& text) {
   }
   seek[static_cast<size_t>(index)] = text;
   fillAt(seek);
+  // The window follows the row found, whoever searched: its buttons and what it shows of the row.
+  resetWindow();
   return true;
 }
 
@@ -264,6 +283,7 @@ bool BrowseClass::position(size_t& before, size_t& total) {
 
 void BrowseClass::showRows(size_t rows) {
   if (rows == 0 || rows == pageRows) return;
+  Moving moving(*this);
   pageRows = rows;
   if (!filled_ || records_.empty()) return;
   // The same rows from the same top, and the highlighted row stays highlighted.

@@ -31,10 +31,11 @@ void ToolbarUpdateClass::Init(WindowManager& form, int okButton, int helpButton)
   form.AddItem(this);
   Window* w = form.window();
   if (!w) return;
-  w->tools = {{ToolTop, "?Toolbar:Top", "Primero", "Guarda y va al primer registro de la lista"},
-              {ToolUp, "?Toolbar:Up", "Anterior", "Guarda y va al registro anterior de la lista"},
-              {ToolDown, "?Toolbar:Down", "Siguiente", "Guarda y va al registro siguiente de la lista"},
-              {ToolBottom, "?Toolbar:Bottom", "Último", "Guarda y va al último registro de la lista"}};
+  // Each with its Alt letter, as the buttons of a window have theirs.
+  w->tools = {{ToolTop, "?Toolbar:Top", "&Primero", "Guarda y va al primer registro de la lista"},
+              {ToolUp, "?Toolbar:Up", "A&nterior", "Guarda y va al registro anterior de la lista"},
+              {ToolDown, "?Toolbar:Down", "&Siguiente", "Guarda y va al registro siguiente de la lista"},
+              {ToolBottom, "?Toolbar:Bottom", "Ú&ltimo", "Guarda y va al último registro de la lista"}};
   SetAlerts();
 }
 

@@ -1,6 +1,8 @@
 #include "display_impl.h"
 #include <kopa/desktop/key_codes.h>
+#include "accelerators.h"
 #include "message_box.h"
+#include "tab_keys.h"
 
 #include <kopa/rt/date.h>
 #include <kopa/rt/window.h>
@@ -71,7 +73,8 @@ bool Views::eventFilter(QObject* watched, QEvent* e) {
       // An alerted key goes to the procedure before any accelerator takes it.
       auto* k = static_cast<QKeyEvent*>(e);
       WindowView* v = viewOf(watched);
-      if (v && v->alerted(keyCode(k->key(), k->modifiers()), watched)) {
+      // The keys that change the tab and an Alt letter of several buttons are the window's.
+      if (v && (v->alerted(keyCode(k->key(), k->modifiers()), watched) || tabStep(*k) || sharedAccelerator(*v, *k))) {
         e->accept();
         return true;
       }
@@ -82,6 +85,15 @@ bool Views::eventFilter(QObject* watched, QEvent* e) {
       WindowView* v = viewOf(watched);
       if (!v) return false;
       if (v->takeKey(keyCode(k->key(), k->modifiers()), watched)) return true;
+      // A tab changed from a drop list or a list leaves its value and its row as they were.
+      if (int step = tabStep(*k)) {
+        stepTab(*v, step, QApplication::focusWidget());
+        return true;
+      }
+      if (sharedAccelerator(*v, *k)) {
+        pressSharedAccelerator(*v, *k, QApplication::focusWidget());
+        return true;
+      }
       // Alt with a letter or digit no button answers to is no typing: the entry would take the
       // letter into the text the user meant to keep.
       bool altOnly = (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) == Qt::AltModifier;

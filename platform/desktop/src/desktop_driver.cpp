@@ -59,9 +59,9 @@ void DesktopDriver::Impl::waitIdle() {
   if (!failure.empty()) throw ScriptError("El procedimiento terminó con un error: " + failure);
 }
 
-// A user acts in a window once the window system has made it the active one: a new window is
-// waited for, and the window a closed one leaves on top is made active, as a window manager makes
-// it (a window never made active is acted on all the same).
+// A user acts in a window once the window system has made it the active one: a new window, or
+// the one a closed window leaves on top, is made it and waited for (at once offscreen; a window
+// never made active is acted on all the same).
 void DesktopDriver::Impl::waitActive(DesktopDriver& driver) {
   QWidget* v = driver.topView();
   if (!v || !v->isVisible() || QApplication::activeWindow() == v->window()) return;

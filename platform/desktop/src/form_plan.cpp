@@ -137,6 +137,10 @@ ContainerPlan planContainer(const WindowDef& def, const std::vector<int>& childr
   std::stable_sort(sorted.buttons.begin(), sorted.buttons.end(),
                    [&](int a, int b) { return position[a] < position[b]; });
   for (size_t i : order) sorted.units.push_back(std::move(plan.units[i]));
+  // A field's pick buttons stand right beside it, before a value placed with it (its name).
+  for (PlanUnit& u : sorted.units)
+    if (u.kind == PlanUnit::Kind::Field)
+      std::stable_partition(u.after.begin(), u.after.end(), [&](int n) { return isPickButton(at(n)); });
   return sorted;
 }
 

@@ -52,6 +52,7 @@ Launcher::Launcher(DesktopDisplay& display, QWidget* parent) : QWidget(parent, Q
   prompt->setBuddy(search_);
   search_->installEventFilter(this);
   tree_ = new QTreeWidget(this);
+  tree_->installEventFilter(this);
   tree_->setColumnCount(1);
   tree_->setHeaderHidden(true);
   tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -156,11 +157,39 @@ QTreeWidgetItem* Launcher::firstShown() const {
   return nullptr;
 }
 
+// The window shown `step` places from the current one (1 the next, -1 the one before).
+QTreeWidgetItem* Launcher::shownFrom(int step) const {
+  std::vector<QTreeWidgetItem*> shown;
+  for (int g = 0; g < tree_->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = tree_->topLevelItem(g);
+    for (int i = 0; !group->isHidden() && i < group->childCount(); ++i)
+      if (!group->child(i)->isHidden() && group->child(i)->flags() & Qt::ItemIsEnabled) shown.push_back(group->child(i));
+  }
+  if (shown.empty()) return nullptr;
+  auto at = std::find(shown.begin(), shown.end(), tree_->currentItem());
+  if (at == shown.end()) return shown.front();
+  const long moved = std::clamp<long>((at - shown.begin()) + step, 0, static_cast<long>(shown.size()) - 1);
+  return shown[static_cast<size_t>(moved)];
+}
+
 bool Launcher::eventFilter(QObject* watched, QEvent* e) {
-  // Down from the search field goes to the windows it found.
-  if (watched == search_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) {
-    tree_->setFocus();
-    keepCurrentShown();
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  auto* k = static_cast<QKeyEvent*>(e);
+  // Down and Up in the search field move through the windows it found; Enter opens the one
+  // highlighted. The search field keeps the focus.
+  if (watched == search_ && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) {
+    if (QTreeWidgetItem* item = shownFrom(k->key() == Qt::Key_Down ? 1 : -1)) {
+      tree_->setCurrentItem(item);
+      tree_->scrollToItem(item);
+    }
+    return true;
+  }
+  // What is typed on the windows is a search.
+  bool typing = !k->text().isEmpty() && k->text()[0].isPrint() &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (watched == tree_ && typing) {
+    search_->setFocus(Qt::OtherFocusReason);
+    search_->insert(k->text());
     return true;
   }
   return QWidget::eventFilter(watched, e);
@@ -180,6 +209,9 @@ bool Launcher::open(const std::string& exported, const std::vector<std::string>&
     display_.startProcedure([exported] { callProcedure(exported); });
     return false;
   }
+  // Back from the window, the user types the next search.
+  search_->setFocus(Qt::OtherFocusReason);
+  search_->selectAll();
   std::string name = p->exported;
   display_.startProcedure([name, args] {
     GLOBALREQUEST() = 0;  // opened from the menu

@@ -1,11 +1,14 @@
 #include "list_widget.h"
 
+#include "grouped_header.h"
+
 #include <kopa/rt/picture.h>
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -52,7 +55,12 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setColumnCount(static_cast<int>(def.columns.size()));
-  // Every column is as wide as its picture's characters, its heading and its definition's width.
+  std::vector<QString> groups;
+  for (const auto& c : def.columns) groups.push_back(QString::fromStdString(c.group));
+  const bool grouped = std::any_of(groups.begin(), groups.end(), [](const QString& g) { return !g.isEmpty(); });
+  if (grouped) setHeader(new GroupedHeader(groups, this));
+  // Every column is as wide as its picture's characters, its heading and its definition's width;
+  // a group's columns together as wide as the group's name.
   const QFontMetrics cells(font()), headings(header()->font());
   const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   const int headingMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
@@ -62,11 +70,22 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows
     int chars = c.picture.empty() ? 0 : std::min(Picture::parse(c.picture).width, kWidestPicture);
     int values = cells.horizontalAdvance(QString(chars, QLatin1Char('0'))) + cellMargin;
     QString h = heading(QString::fromStdString(c.header), headings, values - headingMargin);
-    // A header group stands over its columns as a first header line.
-    if (!c.group.empty()) h = QString::fromStdString(c.group) + "\n" + h;
+    widths.push_back(c.width <= 0 ? 0 : std::max({units.px(c.width), values, widestLine(h, headings) + headingMargin}));
+    // Under a group the heading leaves the first line to the group's name.
+    if (!c.group.empty()) h = " \n" + h;
     headers << h;
-    widths.push_back(std::max({units.px(c.width), values, widestLine(h, headings) + headingMargin}));
     right_.push_back(c.right);
+  }
+  for (size_t first = 0; first < groups.size();) {
+    size_t last = first;
+    while (last + 1 < groups.size() && groups[last + 1] == groups[first]) ++last;
+    int across = 0;
+    size_t shown = first;
+    for (size_t i = first; i <= last; ++i)
+      if (widths[i] > 0) across += widths[i], shown = i;
+    int name = groups[first].isEmpty() ? 0 : headings.horizontalAdvance(groups[first]) + headingMargin;
+    if (across > 0 && across < name) widths[shown] += name - across;
+    first = last + 1;
   }
   setHeaderLabels(headers);
   for (int i = 0; i < static_cast<int>(def.columns.size()); ++i) {
@@ -76,7 +95,8 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows
       continue;
     }
     setColumnWidth(i, widths[static_cast<size_t>(i)]);
-    headerItem()->setTextAlignment(i, (c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    Qt::Alignment vertical = c.group.empty() ? Qt::AlignVCenter : Qt::AlignBottom;
+    headerItem()->setTextAlignment(i, (c.right ? Qt::AlignRight : Qt::AlignLeft) | vertical);
   }
   header()->setStretchLastSection(true);
   // The height of a row, from a row of the list's own font.
@@ -97,6 +117,8 @@ ListWidget::ListWidget(const ControlDef& def, const DialogUnits& units, int rows
       bar_->setValue(shownBefore_);
     });
   }
+  palette_ = palette();
+  showFocus(false);
   roomTimer_.setSingleShot(true);
   roomTimer_.setInterval(kRoomSettles);
   connect(&roomTimer_, &QTimer::timeout, this, &ListWidget::tellRoom);
@@ -300,6 +322,41 @@ void ListWidget::focusInEvent(QFocusEvent* e) {
   QTreeWidget::focusInEvent(e);
   if (none && currentItem()) setCurrentItem(nullptr);
   rendering_ = was;
+  showFocus(true);
+}
+
+void ListWidget::focusOutEvent(QFocusEvent* e) {
+  QTreeWidget::focusOutEvent(e);
+  // Its popup menu, or another program, does not take the list out of the user's hands.
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) showFocus(false);
+}
+
+// The list the user is in shows it: a frame in the highlight colour, and its highlighted row in
+// that colour; another list's highlighted row is grey with dark text.
+void ListWidget::showFocus(bool focused) {
+  focused_ = focused;
+  QPalette p = palette_;
+  if (!focused) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+      p.setColor(g, QPalette::Highlight, palette_.color(g, QPalette::Midlight).darker(115));
+      p.setColor(g, QPalette::HighlightedText, palette_.color(g, QPalette::Text));
+    }
+  }
+  setPalette(p);
+  update();
+}
+
+bool ListWidget::event(QEvent* e) {
+  bool taken = QTreeWidget::event(e);
+  if (e->type() == QEvent::Paint && focused_) {
+    QPainter painter(this);
+    QPen pen(palette_.color(QPalette::Active, QPalette::Highlight));
+    const int width = std::max(2, frameWidth());
+    pen.setWidth(width);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
+  return taken;
 }
 
 void ListWidget::wheelEvent(QWheelEvent* e) {

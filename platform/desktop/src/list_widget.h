@@ -53,13 +53,16 @@ protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  bool event(QEvent* e) override;  // the focus frame over the list's own frame
 
 private:
   void scroll(EventKind how);
   void barAction(int action);
   int heightFor(int rows) const;
   void showMenu(QPoint at);  // the popup menu, at a point of the viewport
+  void showFocus(bool focused);  // the highlighted row's colours and the frame
   std::vector<bool> right_;
   std::vector<std::vector<std::string>> rows_;
   int roomWanted_ = 0;   // the rows it was made with room for
@@ -71,6 +74,8 @@ private:
   QTimer roomTimer_;     // a resize tells the room once the user stops
   std::vector<MenuItem> menu_;
   bool rendering_ = false;
+  bool focused_ = false;
+  QPalette palette_;  // the colours of a focused list
 };
 
 }  // namespace kopa::desktop

@@ -1,7 +1,9 @@
 #include "message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -42,6 +44,18 @@ QString lines(const std::string& text) { return QString::fromStdString(text).rep
 
 const char* kProgramName = "KOPA2";
 
+// A box is at least as wide as the title bar needs to show its caption whole: the caption in a
+// bold face (as window managers draw titles), with room for the bar's icon and buttons.
+void fitCaption(QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 5 * bar;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 unsigned defaultAnswer(const MessageRequest& r) {
@@ -57,6 +71,7 @@ unsigned showMessageBox(QWidget* owner, const MessageRequest& r, std::optional<u
   box.setText(lines(r.text));
   box.setIcon(iconOf(r.icon));
   box.setTextFormat(Qt::PlainText);
+  fitCaption(box);
   unsigned buttons = r.buttons ? r.buttons : ButtonOk;
   std::vector<std::pair<QAbstractButton*, unsigned>> shown;
   for (const auto& k : buttonKinds()) {

@@ -16,11 +16,11 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolBar>
 
 namespace kopa::desktop {
 
@@ -236,9 +236,8 @@ bool WindowView::highlightRow(int n, int number) {
 bool WindowView::pressTool(const std::string& name) {
   for (const ToolButton& t : state_.tools) {
     if (!sameTextNoCase(t.name, name)) continue;
-    QAction* a = toolActions_.value(t.id);
-    QWidget* button = a && toolbar_ ? toolbar_->widgetForAction(a) : nullptr;
-    if (!button || !a->isEnabled() || !button->isVisible()) return false;
+    QWidget* button = toolButtons_.value(t.id);
+    if (!button || !button->isEnabled() || !button->isVisible()) return false;
     activate(button);
     clickAt(button);
     return true;

@@ -61,6 +61,7 @@ WindowState takeState(Window& window) {
       cs.paged = c.list->position(cs.before, cs.total);
       cs.menu = c.list->menu();
       cs.locatorEntry = c.list->locatorEntry();
+      cs.buttons = c.list->buttons();
     }
     s.controls.push_back(std::move(cs));
   }

@@ -32,6 +32,7 @@ struct ControlState {
   size_t before = 0, total = 0;
   std::vector<MenuItem> menu;  // its popup menu now
   int locatorEntry = 0;        // where what is typed on it goes (0: nowhere)
+  std::vector<int> buttons;    // the buttons that act on its rows
 };
 
 struct WindowState {

@@ -30,9 +30,9 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolTip>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -108,6 +108,8 @@ void WindowView::build(const WindowState& first) {
   std::vector<std::vector<int>> kids(count + 1);
   for (int n = 1; n <= count; ++n) kids[shown[n]].push_back(n);
   auto* outer = new QVBoxLayout(this);
+  // Made before the controls, the toolbar's buttons come first when Tab goes round.
+  renderTools(first.tools);
   auto* body = new QWidget(this);
   outer->addWidget(body, 1);
   if (absolute_) {
@@ -361,7 +363,8 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
     }
     case ControlKind::Tab: return nullptr;
   }
-  if (!d.tip.empty()) w->setToolTip(qs(d.tip));
+  // A list shows no tip: it would cover the rows under the pointer.
+  if (!d.tip.empty() && d.kind != ControlKind::List) w->setToolTip(qs(d.tip));
   // In a form laid out by the display, a size of the definition is the least the control gets.
   if (!absolute) {
     if (d.w > 0) w->setMinimumWidth(units_.px(d.w));
@@ -503,31 +506,6 @@ void WindowView::takeTyping(int except) {
     commitSpin(typing, false);
   } else if (takesText(def(typing).kind)) {
     commitText(typing, false);
-  }
-}
-
-// The toolbar: drawn from the window's buttons the first time it has any.
-void WindowView::renderTools(const std::vector<ToolButton>& tools) {
-  if (tools.empty() && !toolbar_) return;
-  if (!toolbar_) {
-    toolbar_ = new QToolBar(this);
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, toolbar_);
-  }
-  for (const ToolButton& t : tools) {
-    QAction*& a = toolActions_[t.id];
-    if (!a) {
-      a = toolbar_->addAction(qs(t.text));
-      a->setObjectName(qs(t.name));
-      a->setToolTip(qs(t.tip));
-      int id = t.id;
-      connect(a, &QAction::triggered, this, [this, id] {
-        if (rendering_) return;
-        takeTyping(0);
-        send({UserAction::Kind::Tool, 0, "", id});
-      });
-    }
-    a->setEnabled(!t.disabled);
   }
 }
 
@@ -702,12 +680,25 @@ void WindowView::redraw() {
   forceTexts_ = false;
 }
 
+// What a window manager's frame takes around a window: as the last framed window had it, or
+// what a title bar and borders of the style take before any has been seen.
+QSize WindowView::frameRoom() const {
+  static QSize seen;
+  QSize framed = frameGeometry().size() - size();
+  if (isVisible() && framed.width() > 0 && framed.height() > 0) seen = framed;
+  if (seen.isValid() && !seen.isEmpty()) return seen;
+  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border};
+}
+
 void WindowView::place(const WindowState& s, bool first) {
+  const QSize room = frameRoom();
+  const QRect screenArea = screen() ? screen()->availableGeometry() : QRect();
   if (first) {
-    // As large as its contents ask, as far as the screen goes (not the two thirds of it that
-    // adjustSize keeps to), never under the least its layout needs.
+    // As large as its contents ask, as far as the screen goes with its frame (not the two thirds
+    // of it that adjustSize keeps to), never under the least its layout needs.
     QSize size = sizeHint();
-    if (screen()) size = size.boundedTo(screen()->availableGeometry().size());
+    if (screenArea.isValid()) size = size.boundedTo(screenArea.size() - room);
     resize(size.expandedTo(minimumSizeHint()));
   }
   if (s.w > 0 && s.h > 0 && (def_->resizable || first)) resize(units_.px(s.w), units_.py(s.h));
@@ -715,8 +706,12 @@ void WindowView::place(const WindowState& s, bool first) {
     move(units_.px(s.x), units_.py(s.y));
   } else if (first) {
     QWidget* over = parentWidget();
-    QRect area = over ? over->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+    QRect area = over ? over->frameGeometry() : screenArea;
+    if (!area.isValid()) return;
+    // Centred with its frame, and never past the screen's top or left.
+    QPoint at = area.center() - QPoint((width() + room.width()) / 2, (height() + room.height()) / 2);
+    if (screenArea.isValid()) at = QPoint(std::max(at.x(), screenArea.left()), std::max(at.y(), screenArea.top()));
+    move(at);
   }
 }
 

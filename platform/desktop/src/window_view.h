@@ -19,7 +19,7 @@
 class QAction;
 class QLineEdit;
 class QLabel;
-class QToolBar;
+class QPushButton;
 class QGridLayout;
 class QTabWidget;
 class QStatusBar;
@@ -103,6 +103,7 @@ private:
   void styleField(int n, bool required, bool readOnly);
   QString readOnlyHint(int n) const;
   void place(const WindowState& s, bool first);
+  QSize frameRoom() const;
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key
   bool abandons(int button) const;  // leaves the window without saving (the one Esc presses)
@@ -129,8 +130,8 @@ private:
   bool forceTexts_ = false;
   bool interrupted_ = false;
   bool viewOnly_ = false;  // drawing a form in view mode
-  QToolBar* toolbar_ = nullptr;
-  QHash<int, QAction*> toolActions_;  // by tool id
+  QWidget* toolbar_ = nullptr;  // the toolbar's row of buttons
+  QHash<int, QPushButton*> toolButtons_;  // by tool id
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
   int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
   int heldBack_ = 0;       // the text control left for the leaving button: its typing not yet sent

@@ -5,7 +5,6 @@
 #include "on_screen_fixture.h"
 
 #include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/desktop/desktop_driver.h>
 #include <kopa/rt/window.h>
@@ -16,15 +15,6 @@
 #include <functional>
 
 namespace desk {
-
-// The test database holds the demo data.
-class DemoOnScreenTest : public OnScreenTest {
-protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
-};
 
 // `check(sheet, tab)`: 0, 0 first; then the sheet's control number and the tab chosen on it.
 // Stops once the window is no longer the top one.

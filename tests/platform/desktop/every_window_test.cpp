@@ -100,7 +100,8 @@ void EveryWindow::checkTabOrder() {
 }
 
 // The main list shows rows of the demo data and has room for ten or more; no column is narrower
-// than its picture, its heading or a value it shows.
+// than its picture, its heading or a value it shows, no header group narrower than its name; no
+// list carries a tip over its rows.
 void EveryWindow::checkLists() {
   const WindowDef& def = definition();
   int main = controlNumber(def, "?Browse:1");
@@ -110,12 +111,26 @@ void EveryWindow::checkLists() {
     if (!main) main = n;
     auto* list = qobject_cast<QTreeWidget*>(shownWidget(n));
     if (!list) continue;
+    EXPECT_TRUE(list->toolTip().isEmpty()) << c.name << " carries the tip \"" << list->toolTip().toStdString() << "\"";
     if (n == main) {
       ASSERT_GT(list->topLevelItemCount(), 0) << c.name << " shows no row of the demo data";
       EXPECT_GE(list->viewport()->height() / list->sizeHintForRow(0), 10) << c.name << " shows fewer than ten rows";
     }
     const int margin = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     QFontMetrics heading(list->header()->font()), cells(list->font());
+    // A header group's name, drawn once across its columns, fits across them.
+    for (size_t first = 0; first < c.columns.size();) {
+      size_t last = first;
+      while (last + 1 < c.columns.size() && c.columns[last + 1].group == c.columns[first].group) ++last;
+      int across = 0;
+      for (size_t col = first; col <= last; ++col)
+        if (!list->isColumnHidden(static_cast<int>(col))) across += list->columnWidth(static_cast<int>(col));
+      if (!c.columns[first].group.empty()) {
+        EXPECT_GE(across, heading.horizontalAdvance(QString::fromStdString(c.columns[first].group)) + margin)
+            << c.name << " group \"" << c.columns[first].group << "\" cut";
+      }
+      first = last + 1;
+    }
     for (int col = 0; col < static_cast<int>(c.columns.size()); ++col) {
       if (list->isColumnHidden(col)) continue;
       const ColumnDef& column = c.columns[static_cast<size_t>(col)];

@@ -129,6 +129,47 @@ TEST_F(DesktopMode, TheSearchFieldKeepsTheWindowsWhoseTitleHoldsEachWordTypedAnd
   ASSERT_TRUE(pumpUntil([&] { return !display->busy(); }));
 }
 
+// Down and Up in the search field move through what it found while the field keeps the focus;
+// Enter opens the window highlighted; back from it, what is typed is the next search.
+TEST_F(DesktopMode, TheSearchFieldMovesThroughItsResultsOpensOneAndHasTheFocusBackFromIt) {
+  Launcher launcher(*display);
+  launcher.show();
+  desk::user::click(launcher.search());
+  desk::user::type(&launcher, "facturacion");
+  auto current = [&] { return launcher.tree()->currentItem() ? launcher.tree()->currentItem()->text(0) : QString(); };
+  EXPECT_EQ(current(), "Cajas por Centros de Facturacion");
+  for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) desk::user::key(&launcher, k);
+  EXPECT_EQ(current(), "Centros de Facturacion");  // the last result stops Down
+  EXPECT_EQ(QApplication::focusWidget(), launcher.search());
+  auto openAndLeave = [&](const QString& title) {
+    desk::user::key(&launcher, Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return openWindowTitles() == QStringList{title}; }));
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == title) desk::user::key(w, Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return !display->busy(); }));
+    EXPECT_EQ(launcher.focusWidget(), launcher.search()) << title.toStdString();
+  };
+  openAndLeave("Centros de Facturacion");
+  desk::user::type(&launcher, "transac fin");  // over the last search
+  EXPECT_EQ(launcher.search()->text(), "transac fin");
+  // Opened from the windows themselves, the focus comes back to the search all the same.
+  QTreeWidgetItem* found = launcher.tree()->currentItem();
+  ASSERT_NE(found, nullptr);
+  QTest::mouseClick(launcher.tree()->viewport(), Qt::LeftButton, {}, launcher.tree()->visualItemRect(found).center());
+  ASSERT_EQ(QApplication::focusWidget(), launcher.tree());
+  openAndLeave("Transacciones Financieras");
+}
+
+TEST_F(DesktopMode, WhatIsTypedOnTheWindowsGoesToTheSearch) {
+  Launcher launcher(*display);
+  launcher.show();
+  desk::user::click(launcher.tree());
+  desk::user::type(&launcher, "turnos");
+  EXPECT_EQ(launcher.search()->text(), "turnos");
+  EXPECT_EQ(QApplication::focusWidget(), launcher.search());
+  EXPECT_TRUE(offered(launcher)["Turnos y cajeros"].contains("Turnos y sus cajas"));
+}
+
 TEST_F(DesktopMode, ARefusedWindowSaysSoAndOpensNothing) {
   waq55::grant("tester", "Kopa2:BrwTRF", false, false, false, false);
   Launcher launcher(*display);

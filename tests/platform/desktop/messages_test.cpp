@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -102,4 +103,29 @@ TEST_F(DeskTest, StopPromptGoesOnAndOffersToEndTheProgram) {
   EXPECT_TRUE(buttons.contains("&Continuar"));
   ASSERT_FALSE(driver->messages().empty());
   EXPECT_TRUE(driver->messages().back().isStop);
+}
+
+// A short message under a long caption: the box is wide enough for the title bar to show the
+// caption whole, beside its icon and buttons.
+TEST_F(DeskTest, AMessageBoxShowsItsCaptionWhole) {
+  driver->display().answerAll = false;
+  const QString caption = QString::fromUtf8("Registro de Cuentas Bancarias de la Compañía");
+  int width = 0, needed = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll.stop();
+    QFont bold = box->font();
+    bold.setBold(true);
+    width = box->width();
+    needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) +
+             4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    box->grab().save("desktop-message-caption.png");  // for a person to look at
+    QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+  });
+  poll.start(5);
+  driver->onProcedureThread([&] { kopa::message("Sí", caption.toStdString(), kopa::MessageIcon::Information); });
+  EXPECT_GT(needed, 0);
+  EXPECT_GE(width, needed);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The module's procedures on screen over a test database: each test starts a procedure through
 // the desktop display and acts on its widgets.
+#include <demo_rows.h>
+
 #include <kopa/data/database.h>
 #include <kopa/data/globals.h>
 #include <kopa/desktop/desktop_driver.h>
@@ -73,6 +75,15 @@ protected:
 
   std::string settings_;
   std::unique_ptr<kopa::desktop::DesktopDriver> driver;
+};
+
+// The same over the program's demo data (app/demo_rows.cpp), as a newcomer first sees the windows.
+class DemoOnScreenTest : public OnScreenTest {
+protected:
+  void SetUp() override {
+    OnScreenTest::SetUp();
+    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
+  }
 };
 
 }  // namespace desk

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -68,31 +68,49 @@ TEST_F(PopupAndToolbar, AUserWhoMayOnlyAddGetsNoPopupMenu) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(PopupAndToolbar, TheFinalSettlementFormsToolbarMovesThroughItsList) {
+// The final-settlement form's navigation: four buttons above its fields, reached by Tab and
+// pressed by their Alt letters or Enter, as any button.
+TEST_F(PopupAndToolbar, TheFinalSettlementFormsNavigationButtonsMoveThroughItsListByKeyboard) {
   for (const char* code : {"D1", "D2", "D3"})
     exec(std::string("INSERT INTO FPF (FORMAPAGO, DESCRIPCION, FUENTE) VALUES ('") + code + "', 'Forma " + code + "', 'D')");
   open("KOPA2:BRWFPF_D");
   driver->row("?Browse:1", 1);
   driver->press("?Change:3");
   ASSERT_EQ(procedure(), "Kopa2:FrmFPF_D");
-  auto* toolbar = driver->topView()->findChild<QToolBar*>();
-  ASSERT_NE(toolbar, nullptr);
   QStringList tools;
-  for (QAction* a : toolbar->actions()) tools << a->text() + (a->isEnabled() ? "" : " (off)");
-  EXPECT_EQ(tools, (QStringList{"Primero (off)", "Anterior (off)", "Siguiente", QString::fromUtf8("Último")}));
+  for (const char* name : {"?Toolbar:Top", "?Toolbar:Up", "?Toolbar:Down", "?Toolbar:Bottom"}) {
+    auto* b = driver->topView()->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_FALSE(b->isFlat());
+    EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << name;
+    tools << b->text() + (b->isEnabled() ? "" : " (off)");
+  }
+  EXPECT_EQ(tools, (QStringList{"&Primero (off)", "A&nterior (off)", "&Siguiente", QString::fromUtf8("Ú&ltimo")}));
   EXPECT_TRUE(driver->screenshot("desktop-Kopa2-FrmFPF_D.png"));
+  auto code = [&] { return qobject_cast<QLineEdit*>(driver->widget("?FPF:FORMAPAGO"))->text(); };
   // A description typed and not left: the button takes it with the record it saves.
   desk::user::click(driver->widget("?FPF:DESCRIPCION"));
   desk::user::selectAll(driver->topView());
   desk::user::type(driver->topView(), "Primera");
-  QAction* next = toolbar->actions()[2];
-  desk::user::click(toolbar->widgetForAction(next));
+  desk::user::accelerator(driver->topView(), Qt::Key_S);
   driver->settle();
   ASSERT_EQ(procedure(), "Kopa2:FrmFPF_D");
-  EXPECT_EQ(qobject_cast<QLineEdit*>(driver->widget("?FPF:FORMAPAGO"))->text(), "D2");
+  EXPECT_EQ(code(), "D2");
   EXPECT_EQ(rows("SELECT DESCRIPCION FROM FPF WHERE FORMAPAGO = 'D1'"), (std::vector<std::vector<std::string>>{{"Primera"}}));
-  driver->press("?Toolbar:Bottom");
-  EXPECT_EQ(qobject_cast<QLineEdit*>(driver->widget("?FPF:FORMAPAGO"))->text(), "D3");
+  // Back from the first field (past the tab) Shift+Tab reaches the last of them; Enter presses it.
+  desk::user::click(driver->widget("?FPF:FORMAPAGO"));
+  auto focused = [&] { return driver->topView()->focusWidget()->objectName().toStdString(); };
+  for (int k = 0; k < 3 && focused().rfind("?Toolbar", 0) != 0; ++k)
+    desk::user::key(driver->topView(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "?Toolbar:Bottom");
+  desk::user::key(driver->topView(), Qt::Key_Return);
+  driver->settle();
+  EXPECT_EQ(code(), "D3");
+  desk::user::accelerator(driver->topView(), Qt::Key_P);
+  driver->settle();
+  EXPECT_EQ(code(), "D1");
+  driver->press("?Toolbar:Down");  // a click
+  EXPECT_EQ(code(), "D2");
   driver->press("?Cancel");
   EXPECT_EQ(procedure(), "Kopa2:BrwFPF_D");
 }

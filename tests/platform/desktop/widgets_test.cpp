@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,9 +88,20 @@ TEST_F(DeskTest, DefinitionAttributesShowOnTheWidgets) {
 TEST_F(DeskTest, ListShowsThePageWithItsColumnsAndHeaderGroups) {
   auto* list = widget<QTreeWidget>("?List");
   ASSERT_EQ(list->columnCount(), 4);
-  // A header group stands over its columns.
-  EXPECT_EQ(list->headerItem()->text(1), QString::fromUtf8("Datos\nDescripción"));
-  EXPECT_EQ(list->headerItem()->text(2), QString::fromUtf8("Montos\nValor"));
+  // A header group's name is drawn once above its columns, whose headings leave it the first line.
+  EXPECT_EQ(list->headerItem()->text(1), QString::fromUtf8(" \nDescripción"));
+  EXPECT_EQ(list->headerItem()->text(2), QString::fromUtf8(" \nValor"));
+  QImage header = list->header()->grab().toImage();
+  auto inked = [&](int column) {  // dark pixels in the header's first line over the column
+    const int from = list->header()->sectionViewportPosition(column), to = from + list->header()->sectionSize(column);
+    const int line = list->header()->fontMetrics().height();
+    for (int y = 2; y < line; ++y)
+      for (int x = from + 3; x < to - 3; ++x)
+        if (qGray(header.pixel(x, y)) < 100) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(1));  // "Datos"
+  EXPECT_TRUE(inked(2));  // "Montos"
   EXPECT_FALSE(list->isColumnHidden(2));
   EXPECT_TRUE(list->isColumnHidden(3));  // carried, not shown
   ASSERT_EQ(list->topLevelItemCount(), 3);

@@ -1,6 +1,6 @@
 #pragma once
-// What the three forms of a cashier's assignment to a register shift share: the role and the
-// state options, each radio storing the first letter of its text, and the buttons.
+// What the three forms of a cashier's assignment to a register shift share: the shift shown, the
+// role and the state options, each radio storing the first letter of its text, and the buttons.
 #include <kopa2/control_append.h>
 
 #include <vector>
@@ -21,11 +21,16 @@ inline std::vector<ControlDef> assignmentOptions(const std::string& parent) {
   };
 }
 
-// The shift's name and hours beside its code.
-inline std::vector<ControlDef> shiftShown(const std::string& parent) {
+// The shift's name beside its code (`code`, the control that shows or takes it), then its hours,
+// each under its prompt.
+inline std::vector<ControlDef> shiftShown(const std::string& parent, const std::string& code) {
+  ControlDef name = show("?TUJ:DESCRIPCION", "TUJ:DESCRIPCION", "@s30", parent);
+  name.with = code;
   return {
-      show("?TUJ:DESCRIPCION", "TUJ:DESCRIPCION", "@s30", parent),
+      name,
+      prompt("?TUJ:HORA_INI_TIME:Prompt", "Hora inicial :", parent),
       show("?TUJ:HORA_INI_TIME", "TUJ:HORA_INI_TIME", "@T1", parent),
+      prompt("?TUJ:HORA_FIN_TIME:Prompt", "Hora Final :", parent),
       show("?TUJ:HORA_FIN_TIME", "TUJ:HORA_FIN_TIME", "@T1", parent),
   };
 }

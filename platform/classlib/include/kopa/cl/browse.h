@@ -63,8 +63,10 @@ public:
   void AddToolbarTarget(ToolbarClass& toolbar, int helpButton = 0);
   void RemovePopup() { POPUP.reset(); }
   // A list of the same window whose current row this list's rows belong to (a child list under
-  // its parent list): Insert is offered only while every such list has a current row.
+  // its parent list): Insert is offered only while every such list has a current row, and the
+  // rows follow that row wherever the highlight moves to.
   void AddParentList(BrowseClass& parent);
+  const std::vector<BrowseClass*>& parentLists() const { return parents_; }
   // The update actions are offered only while this holds as well (a condition of the parent
   // row, such as a concept that carries references); none: always.
   std::function<bool()> OfferedWhile;
@@ -110,6 +112,7 @@ public:
   // its select button; none once the rights took the popup away.
   std::vector<MenuItem> menu() override;
   int locatorEntry() override;
+  std::vector<int> buttons() override;  // its select, insert, change, delete and view buttons
 
 protected:
   RowQueue::Row* building() { return building_; }  // the row SetQueueRecord fills
@@ -127,7 +130,23 @@ private:
   std::vector<Entry> readRows(const Record* from, bool inclusive, View::Direction d, size_t count);
   bool accept(const Record& rec, RowQueue::Row& row);
   void setPage(std::vector<Entry> entries, int selected);
-  void setCurrent(int row);          // highlight and copy into the buffer
+  void setCurrent(int row);          // highlight and copy into the buffer; child lists follow
+  void followParent();               // the parent's current row changed: this list's rows too
+  void tellChildren();
+  // While a page operation moves the highlight on its way to the row it settles on, the child
+  // lists wait for that row.
+  class Moving {
+  public:
+    explicit Moving(BrowseClass& b) : b_(b) { ++b_.moving_; }
+    ~Moving() {
+      if (--b_.moving_ == 0 && b_.childrenBehind_) b_.tellChildren();
+    }
+    Moving(const Moving&) = delete;
+    Moving& operator=(const Moving&) = delete;
+
+  private:
+    BrowseClass& b_;
+  };
   void readCurrentIntoBuffer();      // a fresh read of the highlighted row
   void primeNewRecord();
   void reposition();                 // on the record in the buffer
@@ -165,6 +184,9 @@ private:
   std::optional<size_t> before_, total_;
   uint64_t rowsRead_ = 0;
   std::vector<BrowseClass*> parents_;
+  std::vector<BrowseClass*> children_;
+  int moving_ = 0;
+  bool childrenBehind_ = false;  // the highlight moved while moving_
 };
 
 }  // namespace kopa

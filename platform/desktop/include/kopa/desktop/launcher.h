@@ -37,6 +37,7 @@ private:
   void filter(const QString& text);
   void openCurrent();
   QTreeWidgetItem* firstShown() const;
+  QTreeWidgetItem* shownFrom(int step) const;
   void keepCurrentShown();
 
   DesktopDisplay& display_;

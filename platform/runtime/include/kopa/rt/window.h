@@ -45,6 +45,8 @@ public:
   // The entry of the locator of the current sort order, where what is typed on the list goes;
   // 0: none (a list whose locator takes the keys themselves, or without a locator).
   virtual int locatorEntry() { return 0; }
+  // The buttons that act on its rows (select, insert, change, delete...), by control number.
+  virtual std::vector<int> buttons() { return {}; }
 };
 
 // A button of the window's toolbar (the record navigation of a form): pressing it posts a
