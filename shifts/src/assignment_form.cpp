@@ -13,6 +13,17 @@ int AssignmentForm::PrimeFields() {
   return FormWindow::PrimeFields();
 }
 
+// An assignment without a cashier puts nobody on the shift: it is refused, naming the entry.
+int AssignmentForm::TakeCompleted() {
+  if (!field("UTJ:USUARIO").blank()) return FormWindow::TakeCompleted();
+  if (int entry = cashierEntry_.empty() ? 0 : ctl(cashierEntry_)) {
+    win().showTabOf(entry);
+    win().select(entry);
+  }
+  ModuleErrors().Throw(ErrorClass::FieldRequired, "Usuario");
+  return StepStop;
+}
+
 std::vector<CodeLookup> RegisterShiftLookups(std::function<void(ProcedureWindow&)> leftUnpicked) {
   CodeLookup registerShift{.field = "UTJ:TURNO",
                            .table = "TCJ",

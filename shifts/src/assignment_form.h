@@ -1,6 +1,6 @@
 #pragma once
 // The frame of the three forms of a cashier's assignment to a register shift: a new assignment
-// starts as a plain user ("U") in the active state ("A").
+// starts as a plain user ("U") in the active state ("A"), and none is saved without its cashier.
 #include <kopa2/procedure_window.h>
 
 #include <functional>
@@ -11,9 +11,15 @@ namespace kopa2 {
 
 class AssignmentForm : public FormWindow {
 public:
-  AssignmentForm(std::string name, std::string windowId) : FormWindow(std::move(name), std::move(windowId), "UTJ") {}
+  // `cashierEntry`: the entry that names the cashier; "" where the calling list gives it.
+  AssignmentForm(std::string name, std::string windowId, std::string cashierEntry = "")
+      : FormWindow(std::move(name), std::move(windowId), "UTJ"), cashierEntry_(std::move(cashierEntry)) {}
 
   int PrimeFields() override;
+  int TakeCompleted() override;
+
+private:
+  std::string cashierEntry_;
 };
 
 // The cashier lookup of an assignment: the code in UTJ:USUARIO, the picker the form's `list`.

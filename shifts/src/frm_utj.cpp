@@ -12,7 +12,7 @@ namespace {
 
 class FrmUTJ : public AssignmentForm {
 public:
-  FrmUTJ() : AssignmentForm("Kopa2:FrmUTJ", "KOPA2034") {
+  FrmUTJ() : AssignmentForm("Kopa2:FrmUTJ", "KOPA2034", "?UTJ:USUARIO") {
     tables = {{"CDJ", true}, {"USJ", false}, {"TUJ", false}, {"UTJ", false}};
     historyFields = {{"?UTJ:USUARIO", 3}, {"?UTJ:TIPO_USR", 4}, {"?UTJ:ESTADO", 5}};
     rightsControls = {"?UTJ:USUARIO", "?CallLookup:2", "?OK", "?Cancel", "?Help"};

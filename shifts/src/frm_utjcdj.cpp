@@ -12,7 +12,7 @@ namespace {
 
 class FrmUTJCDJ : public AssignmentForm {
 public:
-  FrmUTJCDJ() : AssignmentForm("Kopa2:FrmUTJCDJ", "KOPA2036") {
+  FrmUTJCDJ() : AssignmentForm("Kopa2:FrmUTJCDJ", "KOPA2036", "?UTJ:USUARIO") {
     tables = {{"CDJ", true}, {"TCJ", false}, {"USJ", false}, {"TUJ", false}, {"UTJ", false}};
     historyFields = {{"?UTJ:TURNO", 2}, {"?UTJ:USUARIO", 3}, {"?UTJ:TIPO_USR", 4}, {"?UTJ:ESTADO", 5}};
     rightsControls = {"?UTJ:TURNO", "?CallLookup:2", "?UTJ:USUARIO", "?CallLookup", "?OK", "?Cancel", "?Help"};

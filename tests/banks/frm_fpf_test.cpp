@@ -97,7 +97,7 @@ TEST_F(FrmFPFTest, ANewFormIsSavedWithItsDefaultsAsAFinancialForm) {
   EXPECT_EQ(response(), CompletedResponse);
   EXPECT_EQ(stored("DESCRIPCION, FUENTE, IND_CREDITO, DISPONIBLE, EGRESOBCO, TIPORELBCO, NTZ, INDCONSG, CPTBCO"),
             (Texts{"Efectivo", "F", "No", "N", "N", "N", "DB", "1", "CB1"}));
-  EXPECT_EQ(stored("MODULO_, PAGOPOS, IND_DOCTO, IND_BCO"), (Texts{"J", "1", "1", ""}));
+  EXPECT_EQ(stored("MODULO_, PAGOPOS, IND_DOCTO, IND_BCO"), (Texts{"J", "1", "1", "0"}));
 }
 
 TEST_F(FrmFPFTest, ChoosingACreditHandlingFillsItsCodesAndShowsItsFields) {

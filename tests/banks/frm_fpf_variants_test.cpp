@@ -114,14 +114,14 @@ TEST_F(FrmFPFVariantTest, APayrollFormStartsWithBothChecksClearAndStoresThemAsTi
   open("KOPA2:FRMFPF_G", InsertRequest);
   EXPECT_EQ(control("?FPF:MULTIPLESCTAS").selected, 0);
   EXPECT_EQ(control("?FPF:SUMARIZAMULTC").selected, 0);
-  EXPECT_EQ(bufferField("FPF:MULTIPLESCTAS"), "");
+  EXPECT_EQ(bufferField("FPF:MULTIPLESCTAS"), "0");
   ui->type("?FPF:FORMAPAGO", "N1");
   ui->press("?FPF:MULTIPLESCTAS");
   ui->type("?FPF:REQ_BANCO", "Si");
   ui->press("?OK");
   ASSERT_TRUE(closed()) << ui->lastMessage();
   EXPECT_EQ(rows("SELECT MULTIPLESCTAS, SUMARIZAMULTC, REQ_BANCO, FUENTE FROM FPF"),
-            (std::vector<Texts>{{"1", "", "S", "N"}}));
+            (std::vector<Texts>{{"1", "0", "S", "N"}}));
 }
 
 TEST_F(FrmFPFVariantTest, AFormatIsLookedUpWithTheKindOfTemplateItsFieldTakes) {

@@ -92,7 +92,7 @@ TEST_F(JFPTest, ANewPaymentFormBelongsToTheRegisterAndStartsAsNoDiscountNotCalcu
   ui->type("?JFP:PREFIJO", "FV");
   ui->press("?OK");
   ASSERT_EQ(top().procedure, "Kopa2:BrwJFP");
-  EXPECT_EQ(stored(), (std::vector<Texts>{{"C1", "EF", "1", "N", "FV", "", ""}}));
+  EXPECT_EQ(stored(), (std::vector<Texts>{{"C1", "EF", "1", "N", "FV", "0", ""}}));
 }
 
 TEST_F(JFPTest, TheCalculationListShowsTheItemOfTheStoredCodeInEitherCase) {
@@ -151,7 +151,7 @@ TEST_F(JFPTest, ATiedInvoiceTypeIsRequiredShownWithItsDescriptionAndDroppedWhenU
   EXPECT_EQ(control("?JTFJ:DESCRIPCION").text, "Factura a credito");
   ui->press("?OK");
   ASSERT_EQ(top().procedure, "Kopa2:BrwJFP");
-  EXPECT_EQ(stored(), (std::vector<Texts>{{"C1", "EF", "", "N", "", "0", ""}}));
+  EXPECT_EQ(stored(), (std::vector<Texts>{{"C1", "EF", "0", "N", "", "0", ""}}));
 }
 
 TEST_F(JFPTest, AStoredTypeShowsItsDescriptionAndAMissingOneShowsBlank) {

@@ -96,8 +96,8 @@ TEST_F(TDRTest, WithAWantedClassANewTypeTakesItAndCannotChangeIt) {
   enterNewType("05");
   ui->press("?OK");
   EXPECT_EQ(top().procedure, "Kopa2:BrwTDR");
-  // Nothing but the class is primed: an untouched check box stays blank, which reads as off.
-  EXPECT_EQ(stored(), (std::vector<Texts>{{"P", "05", "Nuevo 05", "", "RC", ""}}));
+  // Nothing but the class is primed: an untouched check box is stored unticked, as it showed.
+  EXPECT_EQ(stored(), (std::vector<Texts>{{"P", "05", "Nuevo 05", "", "RC", "0"}}));
   EXPECT_EQ(shownTypes(), (Texts{"05"}));
 }
 

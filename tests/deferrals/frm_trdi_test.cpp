@@ -65,7 +65,7 @@ TEST_F(FrmTRDITest, TheFirstLineOfATransactionIsPrimedWithTheDefaults) {
   EXPECT_EQ(bufferField("TRDI:TP_FCT"), "N");
   EXPECT_EQ(text("?TRDI:TP_FCT"), "Ninguno");
   for (const char* c : {"?TRDI:FACTOR", "?TRDI:FACTOR:Prompt", "?TRDI:FACTOR:Percent"}) EXPECT_FALSE(shown(c)) << c;
-  EXPECT_EQ(bufferField("TRDI:INDICEDEFAULT"), "");
+  EXPECT_EQ(bufferField("TRDI:INDICEDEFAULT"), "0");
   EXPECT_FALSE(usable("?TRDI:INDICEDEFAULT"));
   EXPECT_FALSE(referencesTabOpen());
   ui->press("?Cancel");

@@ -111,7 +111,8 @@ TEST_F(DependentControlsTest, ACheckBoxIsUntickedAtOnceAndAValueItDoesNotShowTic
     const char* primed;
     const char* after;
   };
-  for (const Case& c : {Case{"1", "0"}, Case{"Q", "Q"}, Case{"", ""}}) {
+  // A blank is no value of a new row's check box: it starts unticked, as it shows.
+  for (const Case& c : {Case{"1", "0"}, Case{"Q", "Q"}, Case{"", "0"}}) {
     SCOPED_TRACE(std::string("primed \"") + c.primed + "\"");
     GroupsForm::primedReference = c.primed;
     open("KOPA2:TESTGROUPS", InsertRequest);

@@ -45,9 +45,9 @@ TEST_F(TCJTest, ANewShiftOfTheRegisterShowsWithItsNameAndTimesAndNoCashiers) {
   EXPECT_EQ(control("?TUJ:DESCRIPCION").text, "Tarde");
   ui->press("?OK");
   ASSERT_EQ(top().procedure, "Kopa2:BrwTCJ");
-  // The date-change flag untouched is stored empty.
-  EXPECT_EQ(shifts(), (std::vector<Texts>{{"T", "Tarde", "14:00", "22:00", ""}}));
-  EXPECT_EQ(rows("SELECT CAJA, TURNO, IND_CHG_FEC FROM TCJ"), (std::vector<Texts>{{"C1", "T", ""}}));
+  // The date-change flag untouched is stored unticked, as it showed.
+  EXPECT_EQ(shifts(), (std::vector<Texts>{{"T", "Tarde", "14:00", "22:00", "0"}}));
+  EXPECT_EQ(rows("SELECT CAJA, TURNO, IND_CHG_FEC FROM TCJ"), (std::vector<Texts>{{"C1", "T", "0"}}));
   EXPECT_TRUE(cashiers().empty());
 }
 

@@ -90,12 +90,12 @@ TEST_F(USJTest, ATypedPasswordIsStoredProtectedAndNeverShown) {
   ui->press("?OK");
   ASSERT_EQ(top().procedure, "Kopa2:BrwUSJ");
   EXPECT_EQ(rows("SELECT USUARIO, NOMBRE, GRUPO, IDADMINISTRADOR FROM USJ"),
-            (std::vector<Texts>{{"MGOMEZ", "MARIA GOMEZ", "CAJ", ""}}));
+            (std::vector<Texts>{{"MGOMEZ", "MARIA GOMEZ", "CAJ", "0"}}));
   const std::string stored = storedCredential("MGOMEZ");
   EXPECT_NE(stored, "CLAVE12");
   // The entry is upper case: the password is protected as it shows.
   EXPECT_TRUE(waq55::matches(stored, "CLAVE12"));
-  EXPECT_EQ(kopa2::testing::shownRows(control("?Browse:1"))[0], (Texts{"MGOMEZ", "MARIA GOMEZ", ""}));
+  EXPECT_EQ(kopa2::testing::shownRows(control("?Browse:1"))[0], (Texts{"MGOMEZ", "MARIA GOMEZ", "0"}));
 
   // Changing the name leaves the credential alone; the entry shows none of it.
   ui->press("?Change:2");

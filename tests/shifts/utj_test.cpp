@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace kopa;
@@ -86,11 +88,59 @@ TEST_F(UTJTest, ATypedShiftIsTakenOnlyWhenThisRegisterWorksIt) {
   ui->type("?UTJ:TURNO", "T");
   ui->press("?UTJ:TIPO_USR:Radio2");
   ui->press("?UTJ:ESTADO:Radio2");
+  ui->type("?UTJ:USUARIO", "ANA");
   ui->press("?OK");
-  // An assignment means nothing without its cashier: it is asked for, and nothing is stored.
-  ASSERT_EQ(top().procedure, "Kopa2:FrmUTJCDJ");
-  EXPECT_NE(ui->lastMessage().find("Debe dar un valor en"), std::string::npos) << ui->lastMessage();
-  EXPECT_TRUE(stored().empty());
+  ASSERT_EQ(top().procedure, "Kopa2:BrwUTJ");
+  EXPECT_EQ(stored(), (std::vector<Texts>{{"C1", "T", "ANA", "S", "I"}}));
+  EXPECT_EQ(assignments(), (std::vector<Texts>{{"ANA", "Ana Ruiz", "S", "14:00", "22:00", "I"}}));
+}
+
+// An assignment puts a cashier on a register shift: without one it is refused, naming the entry
+// that wants it, and nothing is stored; given the cashier, it is saved.
+TEST_F(UTJTest, AnAssignmentWithoutItsCashierIsRefusedAndNothingIsStored) {
+  struct Case {
+    const char* form;
+    std::function<void()> reach;
+    std::function<void()> giveCashier;
+    Texts stored;
+  } cases[] = {
+      {"Kopa2:FrmUTJ",
+       [&] {
+         open("KOPA2:BRWTCJ", 0, kopa2::testing::registerInBuffer("C1"));
+         ui->row("?Browse:1", 2);
+         ui->press("?Insert");
+       },
+       [&] {
+         ui->press("?CallLookup:2");  // the entry takes no typing: the cashier is picked
+         ui->row("?Browse:1", 1);
+         ui->press("?Select");
+       },
+       {"C1", "T", "ANA", "U", "A"}},
+      {"Kopa2:FrmUTJCDJ",
+       [&] {
+         openAssignmentsOf("C1");
+         ui->press("?Insert:2");
+         ui->type("?UTJ:TURNO", "M");
+       },
+       [&] { ui->type("?UTJ:USUARIO", "LUIS"); },
+       {"C1", "M", "LUIS", "U", "A"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    c.reach();
+    ASSERT_EQ(top().procedure, c.form);
+    ui->press("?OK");
+    ASSERT_EQ(top().procedure, c.form);
+    EXPECT_EQ(ui->messages().back().request.text, "Debe dar un valor en Usuario.");
+    EXPECT_EQ(top().focus(), top().number("?UTJ:USUARIO"));
+    EXPECT_TRUE(stored().empty());
+    c.giveCashier();
+    ui->press("?OK");
+    EXPECT_NE(top().procedure, c.form);
+    EXPECT_EQ(stored(), (std::vector<Texts>{c.stored}));
+    while (!closed()) ui->close();
+    exec("DELETE FROM UTJ");
+  }
 }
 
 // A register without shifts offers an empty shift picker: leaving it keeps the assignment and

@@ -277,6 +277,11 @@ std::vector<MenuItem> BrowseClass::menu() {
   return items;
 }
 
+int BrowseClass::locatorEntry() {
+  LocatorClass* l = locator();
+  return l ? l->control() : 0;
+}
+
 std::vector<int> BrowseClass::buttons() {
   std::vector<int> out;
   for (int c : {SELECTCONTROL, INSERTCONTROL, CHANGECONTROL, DELETECONTROL, VIEWCONTROL})

@@ -187,6 +187,7 @@ int WindowManager::PrimeUpdate() {
       if (!rec.primedByCaller()) updateFile_->PrimeRecord();
       rec.setPrimedByCaller(false);
       if (PrimeFields() != StepGoOn) return StepStop;
+      primeChecks(rec);
       break;
     case DeleteRequest: {
       if (DELETEACTION == RecordAction::None) return StepStop;
@@ -204,6 +205,18 @@ int WindowManager::PrimeUpdate() {
   original_ = std::make_unique<Record>(rec.table());
   original_->copyFrom(rec);
   return StepGoOn;
+}
+
+// A check box shows a blank field (a new record's, where nothing primed it) unticked: the field
+// takes the unticked value, so that a box left as it was shown stores what it showed. A value a
+// form primed stays as it was primed.
+void WindowManager::primeChecks(Record& rec) {
+  if (!window_) return;
+  for (const auto& c : window_->controls()) {
+    if (c->kind() != ControlKind::Check || !c->variable || !c->variable->blank()) continue;
+    for (size_t i = 0; i < rec.size(); ++i)
+      if (&rec[i] == c->variable) *c->variable = c->def().falseValue;
+  }
 }
 
 bool WindowManager::recordChanged() const {

@@ -329,6 +329,10 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
   QTreeWidget::keyPressEvent(e);
 }
 
+void ListWidget::keyboardSearch(const QString& text) {
+  if (onTyped && !text.isEmpty()) onTyped(text);
+}
+
 void ListWidget::focusInEvent(QFocusEvent* e) {
   // Getting the focus highlights no row by itself: only the user or the procedure does.
   bool none = !currentItem();

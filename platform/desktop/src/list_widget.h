@@ -48,6 +48,10 @@ public:
   QSize minimumSizeHint() const override;
   void setVisible(bool visible) override;
   std::function<void(const MenuItem&)> onMenu;  // an entry chosen in the list's popup menu
+  std::function<void(const QString& text)> onTyped;  // printable keys typed on the list
+
+  // The list never searches the rows it shows for what is typed: that goes to onTyped.
+  void keyboardSearch(const QString& text) override;
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;

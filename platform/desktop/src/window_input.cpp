@@ -2,6 +2,7 @@
 // buttons, tabs and rows, through the event loop as a person's keys and mouse arrive. What no
 // widget can take here is left to the caller, which hands it to the runtime to judge.
 #include "list_widget.h"
+#include "text_box.h"
 #include "window_view.h"
 
 #include <kopa/desktop/key_codes.h>
@@ -133,11 +134,15 @@ bool WindowView::setInto(int n, const std::string& text) {
       return true;
     }
     case ControlKind::TextBox: {
-      auto* t = static_cast<QPlainTextEdit*>(w);
+      auto* t = static_cast<TextBox*>(w);
       if (t->isReadOnly()) return false;
       t->setFocus(Qt::OtherFocusReason);
+      // Whole, as into an entry: the runtime judges it.
+      int limit = t->maxLength();
+      t->setMaxLength(0);
       t->setPlainText(qs(text));
       commitText(n, true);
+      t->setMaxLength(limit);
       return true;
     }
     case ControlKind::Spin: {
@@ -167,8 +172,12 @@ bool WindowView::setInto(int n, const std::string& text) {
     case ControlKind::Combo: {
       auto* c = static_cast<QComboBox*>(w);
       c->setFocus(Qt::OtherFocusReason);
+      // Whole, as into an entry: the runtime judges it.
+      int limit = c->lineEdit() ? c->lineEdit()->maxLength() : kNoLimit;
+      if (c->lineEdit()) c->lineEdit()->setMaxLength(kNoLimit);
       c->setEditText(qs(text));
       commitText(n, true);
+      if (c->lineEdit()) c->lineEdit()->setMaxLength(limit);
       return true;
     }
     default: return false;

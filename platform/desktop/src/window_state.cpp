@@ -1,5 +1,7 @@
 #include "window_state.h"
 
+#include <algorithm>
+
 namespace kopa::desktop {
 
 namespace {
@@ -13,6 +15,9 @@ int typingLimit(const Control& c) {
     int capacity = c.variable->traits().capacity();
     if (capacity > 0 && (limit == 0 || capacity < limit)) limit = capacity;
   }
+  if (limit == 0 || c.kind() != ControlKind::Combo) return limit;
+  // A combo's entry shows its items whole, whatever may be typed beside them.
+  for (const ListItem& item : parseItems(c.from)) limit = std::max(limit, static_cast<int>(textLength(item.text)));
   return limit;
 }
 
@@ -45,7 +50,8 @@ WindowState takeState(Window& window) {
     cs.parent = c.parent;
     cs.tabIndex = c.tabIndex;
     cs.bound = c.variable != nullptr;
-    if (c.kind() == ControlKind::Entry) cs.typingLimit = typingLimit(c);
+    if (c.kind() == ControlKind::Entry || c.kind() == ControlKind::TextBox || c.kind() == ControlKind::Combo)
+      cs.typingLimit = typingLimit(c);
     if (c.kind() == ControlKind::List && c.list) {
       cs.hasList = true;
       size_t count = c.list->rowCount();
@@ -54,6 +60,7 @@ WindowState takeState(Window& window) {
       cs.row = c.list->selectedRow();
       cs.paged = c.list->position(cs.before, cs.total);
       cs.menu = c.list->menu();
+      cs.locatorEntry = c.list->locatorEntry();
       cs.buttons = c.list->buttons();
     }
     s.controls.push_back(std::move(cs));

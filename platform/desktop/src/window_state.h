@@ -20,8 +20,8 @@ struct ControlState {
   int parent = 0;
   int tabIndex = 0;
   bool bound = false;  // shows a variable
-  // Entries: the characters that can be typed (the narrower of a text picture and a text field
-  // it shows); 0: no such limit.
+  // Entries, text boxes and combos: the characters that can be typed (the narrower of a text
+  // picture and a text field it shows; a combo's items fit besides); 0: no such limit.
   int typingLimit = 0;
   // Lists: the rows of the current page, one text per column.
   bool hasList = false;
@@ -34,6 +34,7 @@ struct ControlState {
   size_t before = 0, total = 0;
   long drawing = 0;
   std::vector<MenuItem> menu;  // its popup menu now
+  int locatorEntry = 0;        // where what is typed on it goes (0: nowhere)
   std::vector<int> buttons;    // the buttons that act on its rows
 };
 
@@ -44,7 +45,7 @@ struct WindowState {
   int x = 0, y = 0, w = 0, h = 0;  // dialog units
   bool place = false;              // the procedure changed the position: move the window there
   int focus = 0;
-  std::vector<Window::Alert> alerts;  // alerted key codes, with the control they belong to
+  KeyAlerts alerts;  // alerted key codes, with the control they belong to
   std::vector<std::pair<int, int>> keyButtons;  // key code, the button it presses
   std::vector<ToolButton> tools;       // the window's toolbar
   std::vector<ControlState> controls;  // by control number - 1

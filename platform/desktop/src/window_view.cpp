@@ -3,12 +3,16 @@
 #include "case_validator.h"
 #include "form_plan.h"
 #include "list_widget.h"
+#include "spin_box.h"
+#include "text_box.h"
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/value.h>
 #include <kopa/rt/window.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,9 +32,11 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace kopa::desktop {
 
@@ -150,6 +156,7 @@ void WindowView::buildForm(int container, QWidget* host, const std::vector<std::
         for (int a : u.after) {
           QWidget* beside = makeWidget(a, host, kids);
           if (auto* pick = qobject_cast<QPushButton*>(beside)) {
+            if (!items_[u.main - 1].pick) items_[u.main - 1].pick = a;
             pick->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
             pick->setMaximumWidth(pick->fontMetrics().horizontalAdvance(pick->text()) + units_.px(kPickButtonMargin));
           }
@@ -260,7 +267,7 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       break;
     }
     case ControlKind::TextBox: {
-      auto* t = new QPlainTextEdit(host);
+      auto* t = new TextBox(host);
       t->setTabChangesFocus(true);
       t->setMinimumHeight(units_.py(8 * kTextBoxLines + 4));
       w = t;
@@ -297,13 +304,16 @@ QWidget* WindowView::makeWidget(int n, QWidget* host, const std::vector<std::vec
       break;
     }
     case ControlKind::Spin: {
-      auto* s = new QDoubleSpinBox(host);
+      auto* s = new SpinBox(host);
       Picture p = d.picture.empty() ? Picture{} : Picture::parse(d.picture);
       int digits = p.width > 0 ? std::min(p.width - (p.decimals ? p.decimals + 1 : 0), 15) : 9;
       double top = std::pow(10.0, std::max(digits, 1)) - 1;
       s->setDecimals(p.decimals);
       s->setRange(p.negative ? -top : 0, top);
-      s->setLocale(QLocale::c());  // the runtime reads a decimal point
+      // The runtime reads a decimal point, and a comma is no part of a number typed here.
+      QLocale c = QLocale::c();
+      c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+      s->setLocale(c);
       s->setKeyboardTracking(false);
       s->setGroupSeparatorShown(false);
       s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -430,6 +440,7 @@ void WindowView::connectWidget(int n) {
         if (m.button) clickButton(m.button);
         else if (m.keycode) send({UserAction::Kind::Key, n, "", m.keycode});
       };
+      l->onTyped = [this, n](const QString& text) { typedOnList(n, text); };
       break;
     }
     case ControlKind::Sheet: {
@@ -469,20 +480,30 @@ void WindowView::commitText(int n, bool enter) {
   send({UserAction::Kind::Type, n, text, 0});
 }
 
+// Typed into a text control since it was drawn and not yet sent to the procedure.
+bool WindowView::typedNotSent(int n) const {
+  const Item& item = items_[n - 1];
+  if (!takesText(def(n).kind) || !item.widget) return false;
+  std::string now = widgetText(n);
+  return now != item.shown && !(item.sentText && *item.sentText == now);
+}
+
 // A button pressed by its accelerator or a key leaves the focus where it was: what the user typed
 // there is taken first, as leaving the entry would.
 void WindowView::pressed(int n) {
   if (rendering_) return;
-  takeTyping(n);
+  // The button that leaves without saving (Esc's) abandons what was typed: it is never judged.
+  if (!abandons(n)) takeTyping(n);
   send({UserAction::Kind::Press, n, "", 0});
 }
+
+bool WindowView::abandons(int button) const { return button && button == boundButton(EscKey); }
 
 void WindowView::takeTyping(int except) {
   int typing = controlOf(focusWidget());
   if (!typing || typing == except) return;
   if (def(typing).kind == ControlKind::Spin) {
-    static_cast<QDoubleSpinBox*>(items_[typing - 1].widget)->interpretText();
-    commitText(typing, false);
+    commitSpin(typing, false);
   } else if (takesText(def(typing).kind)) {
     commitText(typing, false);
   }
@@ -490,6 +511,11 @@ void WindowView::takeTyping(int except) {
 
 void WindowView::send(const UserAction& a) {
   if (rendering_ || !onAction) return;
+  bool leaving = a.kind == UserAction::Kind::Close || (a.kind == UserAction::Kind::Press && abandons(a.control));
+  if (heldBack_ && !leaving) {
+    int typed = std::exchange(heldBack_, 0);
+    commitText(typed, false);
+  }
   switch (a.kind) {
     case UserAction::Kind::Type:
     case UserAction::Kind::Press:
@@ -509,21 +535,37 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
     // Switching to another program or opening a menu does not leave the entry.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       int n = controlOf(watched);
-      if (n && takesText(def(n).kind)) commitText(n, false);
+      // Clicking the button that leaves without saving keeps the typing back: it is taken only
+      // when the user goes on in the window instead.
+      if (n && takesText(def(n).kind)) {
+        if (abandons(controlOf(QApplication::focusWidget()))) heldBack_ = n;
+        else commitText(n, false);
+      }
+      // A spin left with what it cannot hold keeps it, for the runtime to judge: its own
+      // leaving would put its last number back.
+      if (n && def(n).kind == ControlKind::Spin && watched == items_[n - 1].widget &&
+          !static_cast<SpinBox*>(watched)->holdsTyped()) {
+        commitSpin(n, false);
+        return true;
+      }
     }
   }
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     int n = controlOf(watched);
     bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    bool typing = !k->text().isEmpty() && k->text()[0].isPrint() &&
+                  !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (n && typing && items_[n - 1].styledReadOnly) {
+      auto* w = items_[n - 1].widget;
+      QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), readOnlyHint(n), w);
+    }
     if (n && enter && def(n).kind == ControlKind::Button && watched == items_[n - 1].widget) {
       static_cast<QAbstractButton*>(items_[n - 1].widget)->click();
       return true;
     }
     if (n && enter && def(n).kind == ControlKind::Spin) {
-      auto* s = static_cast<QDoubleSpinBox*>(items_[n - 1].widget);
-      s->interpretText();
-      commitText(n, true);
+      commitSpin(n, true);
       return true;
     }
   }
@@ -534,9 +576,11 @@ bool WindowView::alerted(int code, const QObject* receiver) const {
   if (!code) return false;
   if (boundButton(code)) return true;
   int focus = controlOf(receiver);
-  for (const auto& a : state_.alerts)
-    if (a.keycode == code && (!a.control || a.control == focus)) return true;
-  return false;
+  // A letter or digit on a list whose order has a locator entry is typing for that entry, though
+  // the list's step locator of another order alerts it.
+  bool letter = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+  if (letter && focus && def(focus).kind == ControlKind::List && state_.controls[focus - 1].locatorEntry) return false;
+  return state_.alerts.at(code, focus);
 }
 
 int WindowView::boundButton(int code) const {
@@ -681,20 +725,30 @@ void WindowView::focusControl(int n) {
   if (!w) return;
   // A window that is not the user's current one keeps its focus for when the user comes back.
   w->setFocus(Qt::OtherFocusReason);
+  // Its whole text selected, as the Tab key leaves it, so that typing replaces it.
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+  else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w)) sp->selectAll();
 }
 
-void WindowView::renderItems(int n, const ControlState& s) {
+void WindowView::renderItems(int n, const ControlState& s, bool keep) {
   Item& item = items_[n - 1];
   auto* c = static_cast<QComboBox*>(item.widget);
   if (item.from != s.from || c->count() == 0) {
     item.from = s.from;
     c->clear();
     for (const auto& it : parseItems(s.from)) c->addItem(qs(it.text));
+    keep = false;  // the items went, and the text typed with them
   }
+  if (QLineEdit* e = c->lineEdit()) {
+    e->setReadOnly(s.readOnly || viewOnly_);
+    if (e->maxLength() != s.typingLimit) e->setMaxLength(s.typingLimit > 0 ? s.typingLimit : kNoLimit);
+  }
+  // Choosing even the item shown puts its text back into a combo's entry: the text the user is
+  // in stays as it is.
+  if (keep) return;
   c->setCurrentIndex(s.selected >= 1 && s.selected <= c->count() ? s.selected - 1 : -1);
   if (def(n).kind == ControlKind::Combo && c->currentText().toStdString() != s.text) c->setEditText(qs(s.text));
-  if (c->lineEdit()) c->lineEdit()->setReadOnly(s.readOnly || viewOnly_);
 }
 
 void WindowView::renderOption(int n, const ControlState& s) {
@@ -716,6 +770,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
   const ControlDef& d = *item.def;
   QWidget* w = item.widget;
   if (!w) return;
+  const bool typing = typedNotSent(n);
   item.sentText.reset();
   if (d.kind == ControlKind::Tab) {
     if (item.sheet) {
@@ -731,22 +786,27 @@ void WindowView::renderControl(int n, const ControlState& s) {
   w->setEnabled(!s.disabled && !(viewOnly_ && choice));
   const bool readOnly = s.readOnly || viewOnly_;
   std::string text = shownText(d, s);
-  // What the user is typing into the entry that has the focus, or typed into the one the runtime
-  // refused and gives the focus back to, stays until the procedure changes the value.
-  bool editing = w == focusWidget() || w->isAncestorOf(focusWidget()) || n == refusedControl_;
-  bool keep = !forceTexts_ && drawn_ && editing && text == item.shown;
+  // The control the user is in (or typed into and is given back after a refusal) keeps its text,
+  // cursor and selection: what is typed there and not yet handed over, and what was handed over
+  // and the procedure left as it was (a refused value, to be mended). A value the procedure
+  // changed shows.
+  bool editing = w == focusWidget() || w->isAncestorOf(focusWidget()) || n == refusedControl_ || n == heldBack_;
+  bool keep = !forceTexts_ && drawn_ && editing && (typing || text == item.shown);
   switch (d.kind) {
     case ControlKind::Entry: {
       auto* e = static_cast<QLineEdit*>(w);
       // Typing beyond what the picture shows or the field holds is impossible; refusing it only
-      // when the entry is left would lose what was typed.
-      e->setMaxLength(s.typingLimit > 0 ? s.typingLimit : kNoLimit);
-      if (!keep && e->text().toStdString() != text) e->setText(qs(text));
+      // when the entry is left would lose what was typed. Setting the limit puts the cursor at
+      // the end: only when it changes.
+      int limit = s.typingLimit > 0 ? s.typingLimit : kNoLimit;
+      if (e->maxLength() != limit) e->setMaxLength(limit);
+      if (!keep && e->text().toStdString() != text) replaceText(e, qs(text), editing);
       e->setReadOnly(readOnly);
       break;
     }
     case ControlKind::TextBox: {
-      auto* t = static_cast<QPlainTextEdit*>(w);
+      auto* t = static_cast<TextBox*>(w);
+      if (t->maxLength() != s.typingLimit) t->setMaxLength(s.typingLimit);
       if (!keep && t->toPlainText().toStdString() != text) t->setPlainText(qs(text));
       t->setReadOnly(readOnly);
       break;
@@ -754,7 +814,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::Spin: {
       auto* sp = static_cast<QDoubleSpinBox*>(w);
       QSignalBlocker block(sp);
-      if (!keep) sp->setValue(readNumber(text));
+      if (!keep && sp->value() != readNumber(text)) sp->setValue(readNumber(text));
       sp->setReadOnly(readOnly);
       break;
     }
@@ -775,7 +835,7 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::DropList:
     case ControlKind::Combo: {
       QSignalBlocker block(w);
-      renderItems(n, s);
+      renderItems(n, s, keep);
       break;
     }
     case ControlKind::Option:
@@ -793,12 +853,34 @@ void WindowView::renderControl(int n, const ControlState& s) {
     case ControlKind::Tab: break;
   }
   item.shown = text;
-  if (s.required != item.styledRequired && d.kind != ControlKind::Prompt && d.kind != ControlKind::Display) {
-    item.styledRequired = s.required;
-    w->setProperty("required", s.required);
-    // A required field is marked by its background.
-    w->setStyleSheet(s.required ? QStringLiteral("background-color: #fff4c2;") : QString());
-  }
+  styleField(n, s.required, readOnly);
+}
+
+// A field is marked by its background: one that takes no typing has the window's, a required one
+// a light yellow. Typing into one that takes none says why nothing shows.
+void WindowView::styleField(int n, bool required, bool readOnly) {
+  Item& item = items_[n - 1];
+  const ControlKind kind = def(n).kind;
+  if (kind == ControlKind::Prompt || kind == ControlKind::Display) return;
+  readOnly = readOnly && (kind == ControlKind::Entry || kind == ControlKind::TextBox || kind == ControlKind::Spin);
+  if (required == item.styledRequired && readOnly == item.styledReadOnly) return;
+  item.styledRequired = required;
+  item.styledReadOnly = readOnly;
+  QWidget* w = item.widget;
+  w->setProperty("required", required);
+  if (readOnly) w->setStyleSheet(QStringLiteral("background-color: palette(window);"));
+  else w->setStyleSheet(required ? QStringLiteral("background-color: #fff4c2;") : QString());
+  QString tip = qs(def(n).tip);
+  if (readOnly) tip = tip.isEmpty() ? readOnlyHint(n) : tip + "\n" + readOnlyHint(n);
+  w->setToolTip(tip);
+}
+
+QString WindowView::readOnlyHint(int n) const {
+  if (viewOnly_) return QStringLiteral("La ventana es de consulta: en ella no se escribe.");
+  int pick = items_[n - 1].pick;
+  if (!pick) return QStringLiteral("En este campo no se escribe.");
+  return QStringLiteral("En este campo no se escribe: su valor se elige con el botón \"%1\".")
+      .arg(qs(withoutAccelerator(def(pick).text)));
 }
 
 }  // namespace kopa::desktop

@@ -7,6 +7,7 @@
 #include <kopa/rt/display.h>
 #include <kopa/rt/window_def.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QGridLayout;
@@ -78,6 +80,8 @@ private:
     std::optional<std::string> sentText;  // a Type sent since the last drawing
     std::string from;             // drop-list items last drawn
     bool styledRequired = false;
+    bool styledReadOnly = false;
+    int pick = 0;  // the button beside it that picks its value ("..."), 0: none
   };
 
   void build(const WindowState& first);
@@ -90,12 +94,19 @@ private:
   QWidget* makeWidget(int n, QWidget* host, const std::vector<std::vector<int>>& kids);
   void connectWidget(int n);
   void renderControl(int n, const ControlState& s);
-  void renderItems(int n, const ControlState& s);
+  void renderItems(int n, const ControlState& s, bool keep);
+  bool typedNotSent(int n) const;
+  void commitSpin(int n, bool enter);
+  void typedOnList(int list, const QString& typed);
+  static void replaceText(QLineEdit* e, const QString& text, bool userIsIn);
   void renderOption(int n, const ControlState& s);
+  void styleField(int n, bool required, bool readOnly);
+  QString readOnlyHint(int n) const;
   void place(const WindowState& s, bool first);
   QSize frameRoom() const;
   void send(const UserAction& a);
   void pressed(int button);  // clicked, by the mouse, its accelerator or a key
+  bool abandons(int button) const;  // leaves the window without saving (the one Esc presses)
   void takeTyping(int except);  // the text control the cursor is in, as if it were left
   void renderTools(const std::vector<ToolButton>& tools);
   int boundButton(int code) const;
@@ -123,6 +134,12 @@ private:
   QHash<int, QPushButton*> toolButtons_;  // by tool id
   int expectedFocus_ = 0;  // the focus the runtime gives after the user's last action
   int refusedControl_ = 0; // while drawing: the control the focus goes back to after a message
+  int heldBack_ = 0;       // the text control left for the leaving button: its typing not yet sent
+  struct {
+    int list = 0;
+    QString text;
+    QElapsedTimer clock;  // since the last key
+  } search_;              // what was typed on a list for its locator
 };
 
 }  // namespace kopa::desktop

@@ -117,6 +117,9 @@ bool ungroup(std::string& digits) {
 
 std::optional<Parsed> parseNumberInput(std::string_view typed, const Picture& p, std::string& error) {
   const std::string notNumeric = "El valor debe ser numérico";
+  // A comma is read only between thousands: one that can be nothing else was meant as the
+  // decimal mark, which is the point.
+  const std::string decimalComma = "Use el punto como separador decimal, por ejemplo 4012.75";
   std::string t = trimmed(typed);
   if (t.empty()) return Parsed{};
   bool minus = false;
@@ -133,11 +136,15 @@ std::optional<Parsed> parseNumberInput(std::string_view typed, const Picture& p,
     else if (isDigit(c)) (point ? fraction : whole) += c;
     else if (c == ',' && !point) whole += c;
     else {
-      error = notNumeric;
+      error = c == ',' ? decimalComma : notNumeric;
       return std::nullopt;
     }
   }
-  if (!ungroup(whole) || (whole.empty() && fraction.empty())) {
+  if (!ungroup(whole)) {
+    error = decimalComma;
+    return std::nullopt;
+  }
+  if (whole.empty() && fraction.empty()) {
     error = notNumeric;
     return std::nullopt;
   }

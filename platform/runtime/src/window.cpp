@@ -368,24 +368,6 @@ void Window::select(int c) {
   focus_ = c;
 }
 
-void Window::alert(int keycode, int control) {
-  for (const Alert& a : alerts_)
-    if (a.keycode == keycode && a.control == control) return;
-  alerts_.push_back({keycode, control});
-}
-
-bool Window::alerted(int keycode) const {
-  for (const Alert& a : alerts_)
-    if (a.keycode == keycode) return true;
-  return false;
-}
-
-bool Window::alertedAt(int keycode, int focus) const {
-  for (const Alert& a : alerts_)
-    if (a.keycode == keycode && (!a.control || a.control == focus)) return true;
-  return false;
-}
-
 const ToolButton* Window::tool(std::string_view name) const {
   for (const ToolButton& t : tools)
     if (sameTextNoCase(t.name, name)) return &t;
@@ -463,11 +445,13 @@ bool Window::applyType(Control& c, const std::string& typed, std::string& error)
     }
     case ControlKind::Combo: {
       auto items = parseItems(c.from);
-      c.selected = 0;
+      int chosen = 0;
       for (size_t i = 0; i < items.size(); ++i)
-        if (sameText(items[i].text, text)) c.selected = static_cast<int>(i + 1);
-      // A text that is no item is stored as typed: it must fit the picture and the field.
-      if (!c.selected && !fits(c, text, error)) return false;
+        if (sameText(items[i].text, text)) chosen = static_cast<int>(i + 1);
+      // A text that is no item is stored as typed: it must fit the picture and the field. A
+      // refused one leaves the combo as it was.
+      if (!chosen && !fits(c, text, error)) return false;
+      c.selected = chosen;
       c.text = text;
       break;
     }

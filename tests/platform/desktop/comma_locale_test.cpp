@@ -64,4 +64,25 @@ TEST_F(CommaLocaleOnScreen, ATypedRateKeepsItsFraction) {
   }
 }
 
+// A decimal comma, typed key by key into a rate or a spin, is refused saying how to type the
+// number, and nothing is stored; never read as thousands nor dropped ("2,5" is not 25).
+TEST_F(CommaLocaleOnScreen, ADecimalCommaIsRefusedSayingHowToTypeTheNumber) {
+  KOPA_UNDER_USER_LOCALE(locale);
+  exec("INSERT INTO MND (CODIGO, DESCRIPCION) VALUES ('COP', 'Peso'), ('USD', 'Dolar')");
+  exec("INSERT INTO MNDC (FECHA, ORIGEN, TASA, DESTINO) VALUES (80000, 'USD', 1, 'COP')");
+  open("KOPA2:BRWMNDC");
+  driver->row("?Browse:1", 1);
+  click("?Change:3");
+  ASSERT_EQ(procedure(), "Kopa2:FrmMNDC");
+  for (const char* typed : {"4012,75", "1500,50", "2,5"}) {
+    typeKeys("?MNDC:TASA", typed);
+    EXPECT_EQ(driver->lastMessage(), "Use el punto como separador decimal, por ejemplo 4012.75") << typed;
+  }
+  typeKeys("?MNDC:TASA", "4012.75");
+  click("?OK");
+  ASSERT_EQ(procedure(), "Kopa2:BrwMNDC") << driver->lastMessage();
+  EXPECT_EQ(rows("SELECT TASA FROM MNDC"), (std::vector<std::vector<std::string>>{{"4012.75"}}));
+  EXPECT_EQ(driver->messages().size(), 3u);
+}
+
 }  // namespace

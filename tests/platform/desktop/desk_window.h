@@ -45,4 +45,12 @@ struct Seen {
 // The procedure body: opens the window and runs it until it closes.
 void runDeskWindow(Seen& seen, PagedRows& rows);
 
+// A text no keys could type (wider than the picture lets the entry take) set whole, so that the
+// runtime judges it on both displays: the desktop's driver sets it, the scripted display types it.
+template <class UI>
+void setWhole(UI& ui, const std::string& control, const std::string& text) {
+  if constexpr (requires { ui.set(control, text); }) ui.set(control, text);
+  else ui.type(control, text);
+}
+
 }  // namespace desk

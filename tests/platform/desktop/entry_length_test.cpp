@@ -1,17 +1,17 @@
 // An entry takes no more characters than its field holds, where the field is narrower than the
-// entry's picture: keys typed beyond it are not taken, so nothing typed is refused on leaving.
-// Every entry of every window over the demo data, each tab of each sheet, typed key by key.
-#include "on_screen_fixture.h"
+// entry's picture: keys typed beyond it are not taken, and of a text pasted what fits is kept, so
+// nothing typed is refused on leaving. Every entry of every window over the demo data, each tab
+// of each sheet, typed key by key and pasted.
+#include "demo_windows.h"
 #include "user_input.h"
 
-#include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include <set>
 
@@ -19,13 +19,8 @@ namespace {
 
 using namespace kopa;
 
-class EntryLength : public desk::OnScreenTest {
+class EntryLength : public desk::DemoOnScreenTest {
 protected:
-  void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
-  }
-
   // The shown, editable entries of the top window whose text field is narrower than their
   // picture: each typed full, checked and put back as it was, so that leaving it sends nothing.
   void typeIntoNarrowFields(const std::string& procedure) {
@@ -47,6 +42,10 @@ protected:
       desk::user::type(entry, std::string(static_cast<size_t>(p.width), '7'));
       EXPECT_EQ(entry->text().toStdString(), std::string(static_cast<size_t>(capacity), '7'))
           << where << ": " << c.def().picture << " into " << capacity << " characters";
+      QApplication::clipboard()->setText(QString(p.width, QLatin1Char('8')));
+      desk::user::selectAll(entry);
+      desk::user::key(entry, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(entry->text().toStdString(), std::string(static_cast<size_t>(capacity), '8')) << where << " pasted";
       desk::user::selectAll(entry);
       if (before.isEmpty()) desk::user::key(entry, Qt::Key_Backspace);
       else desk::user::type(entry, before.toStdString());
@@ -59,23 +58,7 @@ protected:
 };
 
 TEST_F(EntryLength, NoEntryTakesMoreCharactersThanItsFieldHolds) {
-  for (const kopa2::testing::Opening& o : kopa2::testing::demoOpenings()) {
-    SCOPED_TRACE(o.name);
-    driver->start([o] { o.run(); });
-    ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
-    typeIntoNarrowFields(o.name);
-    const WindowDef& def = driver->top()->definition();
-    for (int n = 1; n <= static_cast<int>(def.controls.size()); ++n) {
-      auto* sheet = qobject_cast<QTabWidget*>(driver->widget(def.controls[static_cast<size_t>(n - 1)].name));
-      for (int t = 2; sheet && sheet->isVisible() && t <= sheet->count(); ++t) {
-        if (!sheet->isTabVisible(t - 1) || !sheet->isTabEnabled(t - 1)) continue;
-        driver->tab(def.controls[static_cast<size_t>(n - 1)].name, t);
-        typeIntoNarrowFields(o.name);
-      }
-    }
-    for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
-    ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
-  }
+  desk::onEveryWindowsTabs(*driver, [&](const std::string& name, int, int) { typeIntoNarrowFields(name); });
   EXPECT_FALSE(checked.empty());  // the module has such entries: they were reached
 }
 

@@ -2,10 +2,8 @@
 // beside the entry it labels, the Tab key in window order, main lists of ten rows or more,
 // columns as wide as their pictures, headings and values, tab bars whole. Each window and each
 // tab of it is saved as a picture in the build folder (tests/desktop-windows/), for a person to look at.
-#include "on_screen_fixture.h"
+#include "demo_windows.h"
 
-#include <demo_openings.h>
-#include <demo_rows.h>
 
 #include <kopa/rt/picture.h>
 #include <kopa/rt/window.h>
@@ -25,11 +23,10 @@ QRect onWindow(const QWidget* w) { return {w->mapTo(w->window(), QPoint(0, 0)), 
 bool sameRow(const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); }
 QString shown(const std::string& s) { return QString::fromStdString(s).remove('&'); }
 
-class EveryWindow : public desk::OnScreenTest {
+class EveryWindow : public desk::DemoOnScreenTest {
 protected:
   void SetUp() override {
-    OnScreenTest::SetUp();
-    for (const auto& refused : kopa2::host::addDemoRows("01")) ADD_FAILURE() << refused;
+    DemoOnScreenTest::SetUp();
     std::filesystem::create_directories("desktop-windows");
   }
 
@@ -183,25 +180,10 @@ void EveryWindow::checkWindow(const std::string& picture) {
 }
 
 TEST_F(EveryWindow, ReadsAsAClerkExpects) {
-  for (const kopa2::testing::Opening& o : kopa2::testing::demoOpenings()) {
-    SCOPED_TRACE(o.name);
-    driver->start([o] { o.run(); });
-    ASSERT_NE(driver->top(), nullptr) << o.name << " opened no window: " << driver->lastMessage();
-    const std::string picture = o.name.substr(o.name.find(':') + 1);
-    checkWindow(picture);
-    // Each other tab of each sheet the window shows.
-    const WindowDef& def = definition();
-    for (int n = 1; n <= static_cast<int>(def.controls.size()); ++n) {
-      auto* sheet = qobject_cast<QTabWidget*>(shownWidget(n));
-      for (int t = 2; sheet && t <= sheet->count(); ++t) {
-        if (!sheet->isTabVisible(t - 1) || !sheet->isTabEnabled(t - 1)) continue;
-        driver->tab(def.controls[static_cast<size_t>(n - 1)].name, t);
-        checkWindow(picture + "-" + std::to_string(n) + "-" + std::to_string(t));
-      }
-    }
-    for (int attempt = 0; attempt < 3 && driver->top(); ++attempt) driver->close();
-    ASSERT_EQ(driver->top(), nullptr) << o.name << " did not close";
-  }
+  desk::onEveryWindowsTabs(*driver, [&](const std::string& name, int sheet, int tab) {
+    const std::string picture = name.substr(name.find(':') + 1);
+    checkWindow(sheet ? picture + "-" + std::to_string(sheet) + "-" + std::to_string(tab) : picture);
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A clerk who works by keyboard: the list's keys act on the list alone, Enter presses the focused
-// button, an accelerator or Esc first takes what was typed into the entry, Esc leaves as Cancel
-// does and F1 presses Help. Real key events into the focused widget throughout.
+// button, an accelerator first takes what was typed into the entry, Esc leaves as Cancel does
+// (abandoning what was typed) and F1 presses Help. Real key events into the focused widget
+// throughout.
 #include "desk_fixture.h"
 #include "user_input.h"
 
@@ -76,6 +77,8 @@ TEST_F(DeskTest, AltWithALetterNoButtonAnswersToTypesNothing) {
 TEST_F(DeskTest, EscLeavesAsCancelDoesAskingWhatCancelAsks) {
   user::click(driver->widget("?Name"));
   user::type(view(), "ana");
+  user::key(view(), Qt::Key_Tab);
+  driver->settle();
   driver->answer(kopa::ButtonNo);
   user::key(view(), Qt::Key_Escape);
   driver->settle();
@@ -96,10 +99,46 @@ TEST_F(DeskTest, F1PressesTheHelpButtonWhereverTheFocusIs) {
   EXPECT_TRUE(seen.accepted("?Help"));
 }
 
+// A spin takes what is typed as typed: a comma or a decimal that its whole number cannot hold is
+// refused saying why, never dropped key by key.
+TEST_F(DeskTest, ASpinRefusesWhatItsNumberCannotHoldSayingWhy) {
+  driver->tab("?Sheet", 2);
+  struct Case {
+    const char* typed;
+    const char* said;
+    const char* stored;
+  } cases[] = {
+      {"2,5", "Use el punto como separador decimal, por ejemplo 4012.75", "0"},
+      {"2.5", "El valor no admite decimales", "0"},
+      {"7", "", "7"},
+  };
+  for (const auto& c : cases) {
+    const size_t messages = driver->messages().size();
+    driver->type("?Priority", c.typed);
+    EXPECT_EQ(driver->messages().size() == messages ? "" : driver->lastMessage(), c.said) << c.typed;
+    EXPECT_EQ(var("LOC:PRIORITY"), c.stored) << c.typed;
+  }
+}
+
 TEST_F(DeskTest, TypedKeysStopAtThePicturesWidthWhileASetTextIsJudgedWhole) {
-  driver->type("?Code", "abcdefg");  // key by key: the entry takes five
-  EXPECT_EQ(var("LOC:CODE"), "Abcde");
+  struct Case {
+    int tab;
+    const char* control;
+    std::string typed;
+    const char* variable;
+    std::string kept;
+  } cases[] = {
+      {1, "?Code", "abcdefg", "LOC:CODE", "Abcde"},  // an entry
+      {2, "?Where", std::string(25, 'w'), "LOC:WHERE", std::string(20, 'w')},  // a combo's text
+      {2, "?Notes", std::string(210, 'n'), "LOC:NOTES", std::string(200, 'n')},  // a text box
+  };
+  for (const auto& c : cases) {
+    driver->tab("?Sheet", c.tab);
+    driver->type(c.control, c.typed);  // key by key
+    EXPECT_EQ(var(c.variable), c.kept) << c.control;
+  }
   EXPECT_TRUE(driver->messages().empty()) << driver->lastMessage();
+  driver->tab("?Sheet", 1);
   driver->set("?Code", "abcdefg");
   EXPECT_EQ(driver->lastMessage(), "El valor no puede tener más de 5 caracteres");
   EXPECT_EQ(var("LOC:CODE"), "Abcde");

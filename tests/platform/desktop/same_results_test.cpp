@@ -19,14 +19,6 @@ std::vector<std::vector<std::string>> rowsOfSix() {
   return rows;
 }
 
-// A text no keys could type (wider than the picture lets the entry take) is set whole, so that
-// the runtime judges it on both displays.
-template <class UI>
-void setWhole(UI& ui, const std::string& control, const std::string& text) {
-  if constexpr (requires { ui.set(control, text); }) ui.set(control, text);
-  else ui.type(control, text);
-}
-
 // Everything the run leaves behind, as one text to compare.
 template <class UI>
 std::string play(UI& ui) {

@@ -204,6 +204,7 @@ TEST_P(NumberDateTimeInput, AcceptsOrRefusesWithAMessage) {
 }
 
 const std::string kNotNumeric = "El valor debe ser numérico";
+const std::string kDecimalComma = "Use el punto como separador decimal, por ejemplo 4012.75";
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberDateTimeInput,
@@ -226,9 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"@n5", "abc", 0, kNotNumeric}, InputCase{"@n5", "12a", 0, kNotNumeric},
                       InputCase{"@n5", "1.2.3", 0, kNotNumeric}, InputCase{"@n-7", "-", 0, kNotNumeric},
                       InputCase{"@n5", ".", 0, kNotNumeric}, InputCase{"@n5", "4-2", 0, kNotNumeric},
-                      // A decimal comma is refused, not read as thousands.
-                      InputCase{"@n10.2", "1,5", 0, kNotNumeric}, InputCase{"@n10.2", "12,34,567", 0, kNotNumeric},
-                      InputCase{"@n10.2", ",123", 0, kNotNumeric}, InputCase{"@n10.2", "1.234,5", 0, kNotNumeric}));
+                      // A decimal comma is refused, not read as thousands, saying how to type the number.
+                      InputCase{"@n10.2", "1,5", 0, kDecimalComma}, InputCase{"@n10.2", "4012,75", 0, kDecimalComma},
+                      InputCase{"@n10.2", "1500,50", 0, kDecimalComma}, InputCase{"@n-13.2", "-2,5", 0, kDecimalComma},
+                      InputCase{"@n10.2", "12,34,567", 0, kDecimalComma}, InputCase{"@n10.2", ",123", 0, kDecimalComma},
+                      InputCase{"@n10.2", "1.234,5", 0, kDecimalComma}, InputCase{"@n10.2", "12,x", 0, kNotNumeric}));
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, NumberDateTimeInput,

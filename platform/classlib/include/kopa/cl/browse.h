@@ -113,6 +113,7 @@ public:
   // The popup entries the list offers now: its update actions by their keys, and in select mode
   // its select button; none once the rights took the popup away.
   std::vector<MenuItem> menu() override;
+  int locatorEntry() override;
   std::vector<int> buttons() override;  // its select, insert, change, delete and view buttons
 
 protected:

@@ -114,6 +114,7 @@ protected:
   // TakeCompleted, then the record action. Returns StepStop when it ended on a control.
   int TakeCompletion();
   bool recordChanged() const;
+  void primeChecks(Record& record);
   // A part of the primary record's key that the user types into `c`, left blank where the table
   // does not allow it.
   bool blankTypedKey(const Control& c) const;

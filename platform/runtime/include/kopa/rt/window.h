@@ -3,6 +3,7 @@
 // to variables, and the event queue. Property changes made here are what a display shows.
 #include <kopa/rt/display.h>
 #include <kopa/rt/event.h>
+#include <kopa/rt/key_alerts.h>
 #include <kopa/rt/picture.h>
 #include <kopa/rt/value.h>
 #include <kopa/rt/window_def.h>
@@ -49,6 +50,9 @@ public:
   // The rows the list shows on screen; a list read a page at a time reads pages of that size.
   virtual void showRows(size_t /*rows*/) {}
   virtual std::vector<MenuItem> menu() { return {}; }   // its popup menu now; empty: none
+  // The entry of the locator of the current sort order, where what is typed on the list goes;
+  // 0: none (a list whose locator takes the keys themselves, or without a locator).
+  virtual int locatorEntry() { return 0; }
   // The buttons that act on its rows (select, insert, change, delete...), by control number.
   virtual std::vector<int> buttons() { return {}; }
 };
@@ -171,14 +175,10 @@ public:
 
   // Keys that produce alert-key events: for the whole window, or, with `control`, only while
   // that control has the focus (a list's keys: the same keys type text into an entry).
-  struct Alert {
-    int keycode = 0;
-    int control = 0;  // 0: wherever the focus is
-  };
-  void alert(int keycode, int control = 0);
-  bool alerted(int keycode) const;                    // anywhere in the window
-  bool alertedAt(int keycode, int focus) const;      // with the focus on `focus`
-  const std::vector<Alert>& alerts() const { return alerts_; }
+  void alert(int keycode, int control = 0) { alerts_.add(keycode, control); }
+  bool alerted(int keycode) const { return alerts_.anywhere(keycode); }
+  bool alertedAt(int keycode, int focus) const { return alerts_.at(keycode, focus); }
+  const KeyAlerts& alerts() const { return alerts_; }
 
   // Keys that press a button, as its click would (Esc the window's cancel or close button, F1
   // its help button). A key bound to a button that is not usable does nothing.
@@ -211,7 +211,7 @@ private:
   std::vector<std::unique_ptr<Control>> controls_;
   std::deque<Event> posted_;
   Event current_;
-  std::vector<Alert> alerts_;
+  KeyAlerts alerts_;
   std::vector<std::pair<int, int>> keyButtons_;  // key code, button
   std::unordered_map<std::string, int> byName_;  // control numbers by upper-case name
   int focus_ = 0;
