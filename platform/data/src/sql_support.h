@@ -89,7 +89,7 @@ std::string positionCondition(const TableDecl& t, const std::vector<std::string>
 void readRecords(const TableDecl& t, const std::string& sql, Params& params, std::vector<Record>& out);
 // Runs a query whose rows each say their part and their place in it (two whole numbers), then
 // hold every column of a table in field order (columnList), then the columns of `parts`: rows of
-// part 0 are the table's records, appended to `out`; each row of another part is handed, with
+// part 0 are the table's records, appended to `out`; every row is then handed, with its part and
 // its place, to `onPart` with the columns of `parts` as the row holds them.
 class RecordColumns;
 void readParts(const TableDecl& t, const std::vector<std::vector<FieldTraits>>& parts, const std::string& sql,
