@@ -14,13 +14,13 @@ namespace {
 thread_local int depth = 0;
 
 // The same number for a series in every program: the PostgreSQL lock is shared by all of them.
-int64_t seriesNumber(std::string_view series) {
+int seriesNumber(std::string_view series) {
   uint64_t h = 14695981039346656037ull;  // FNV-1a
   for (unsigned char c : series) {
     h ^= c;
     h *= 1099511628211ull;
   }
-  return static_cast<int64_t>(h);
+  return static_cast<int>(static_cast<uint32_t>(h ^ (h >> 32)));
 }
 
 void runPlain(soci::session& s, const std::string& sql) {
@@ -51,9 +51,10 @@ WriteTransaction::~WriteTransaction() {
 
 void WriteTransaction::lockSeries(std::string_view series) {
   if (!Database::isPostgres()) return;
-  long long key = seriesNumber(series);
+  int key = seriesNumber(series);
   StatementWatch watch(s_);
-  s_ << "SELECT pg_advisory_xact_lock(:k)", soci::use(key);
+  // The schema is part of the lock: the programs of another schema on the server write other rows.
+  s_ << "SELECT pg_advisory_xact_lock(hashtext(current_schema()) & 2147483647, :k)", soci::use(key);
 }
 
 void WriteTransaction::commit() {

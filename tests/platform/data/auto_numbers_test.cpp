@@ -42,7 +42,7 @@ protected:
   // Until `n` sessions wait: for the table this one holds, or for their turn on the number.
   static void waitUntilWaiting(const std::string& table, size_t n) {
     const std::string waiting = "SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND (relation = '" + table +
-                                "'::regclass OR locktype = 'advisory')";
+                                "'::regclass OR (locktype = 'advisory' AND classid::bigint = (hashtext(current_schema()) & 2147483647)))";
     for (int i = 0; i < 60'000 && countRows(waiting) < static_cast<int>(n); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(countRows(waiting), static_cast<int>(n));
