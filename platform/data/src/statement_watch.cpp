@@ -163,13 +163,11 @@ PGconn* postgresConnection(soci::session& s) {
   return backend ? backend->conn_ : nullptr;
 }
 
-StatementWatch::StatementWatch(soci::session& s) {
-  ++statementsOnThread;
-  if (waitSeconds > 0) start(postgresConnection(s));
-}
+StatementWatch::StatementWatch(soci::session& s) : StatementWatch(postgresConnection(s)) {}
 
 StatementWatch::StatementWatch(PGconn* conn) {
   ++statementsOnThread;
+  if (conn) serverWait_.emplace();
   if (waitSeconds > 0) start(conn);
 }
 

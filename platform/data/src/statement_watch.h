@@ -4,11 +4,13 @@
 // everything) never sends that: the thread would wait without limit, and the program's exit
 // with it. While a watch lives the thread's connection is watched; past its deadline its socket
 // is shut, so that the wait ends as a lost connection.
+#include <kopa/rt/server_wait.h>
 #include <soci/soci.h>
 
 #include <libpq-fe.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace kopa::detail {
 
@@ -37,6 +39,7 @@ public:
 private:
   void start(PGconn* conn);
   bool watching_ = false;
+  std::optional<ServerWait> serverWait_;  // a server is asked: the thread waits for its answer
 };
 
 // The libpq connection of a PostgreSQL session; null for any other.

@@ -1,5 +1,6 @@
 #include <kopa/rt/date.h>
 #include <kopa/rt/scripted_display.h>
+#include <kopa/rt/server_wait.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +24,8 @@ constexpr int kCloseAttempts = 50;
 constexpr auto kAwake = std::chrono::microseconds(50);
 constexpr int kMissesBeforeRest = 4;
 constexpr int kRest = 256;  // waits that sleep at once after the misses
+// While the other side waits for a database server, the wait awake lasts up to this long.
+constexpr auto kAwakeThroughServer = std::chrono::microseconds(1000);
 std::atomic<int> awake{0};
 
 int awakeAllowed() {
@@ -58,8 +61,15 @@ void ScriptedDisplay::await(std::unique_lock<std::mutex>& lock, Ready ready, Spi
   if (spin.rest > 0) {
     --spin.rest;
   } else if (awake.fetch_add(1, std::memory_order_relaxed) < awakeAllowed()) {
-    auto until = std::chrono::steady_clock::now() + kAwake;
-    while (!ready() && std::chrono::steady_clock::now() < until) {
+    auto begun = std::chrono::steady_clock::now(), until = begun + kAwake;
+    while (!ready()) {
+      auto now = std::chrono::steady_clock::now();
+      if (now >= until) {
+        // The other side waits for a server's answer, which comes within a round trip: waking
+        // from sleep after it would cost more than the round trip's wait awake.
+        if (serverWaits_.load(std::memory_order_acquire) == 0 || now >= begun + kAwakeThroughServer) break;
+        until = now + kAwake;
+      }
       uint64_t seen = changes_.load(std::memory_order_acquire);
       lock.unlock();
       while (changes_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) relax();
@@ -107,6 +117,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
   failure_.clear();
   thread_ = std::thread([this, procedure = std::move(procedure)] {
     setThreadDisplay(this);
+    countServerWaits(&serverWaits_);
     try {
       procedure();
     } catch (const ScriptAbandoned&) {
@@ -139,6 +150,7 @@ void ScriptedDisplay::start(std::function<void()> procedure) {
       changed();
     }
     setThreadDisplay(nullptr);
+    countServerWaits(nullptr);
     running_ = false;
     changed();
   });

@@ -92,6 +92,7 @@ private:
   mutable std::mutex mutex_;
   std::condition_variable cv_;
   std::atomic<uint64_t> changes_{0};  // counts changed(): what a wait awake watches
+  std::atomic<int> serverWaits_{0};    // the procedure thread waits for a database server
   Spin driverSpin_, procedureSpin_;
   std::thread thread_;
   bool running_ = false;   // the procedure thread exists and has not ended
