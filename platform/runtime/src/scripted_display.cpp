@@ -40,6 +40,15 @@ void relax() {
   asm volatile("yield");
 #endif
 }
+
+// Takes the lock awake: the other side holds it only for a moment (it has just told a change and
+// lets the lock go next), where sleeping on a held lock would cost a wake-up on both sides.
+void lockAwake(std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point until) {
+  while (!lock.try_lock()) {
+    if (std::chrono::steady_clock::now() >= until) return lock.lock();
+    relax();
+  }
+}
 }  // namespace
 
 void ScriptedDisplay::changed() {
@@ -52,7 +61,7 @@ void ScriptedDisplay::changed(std::unique_lock<std::mutex>& lock) {
   changes_.fetch_add(1, std::memory_order_release);
   lock.unlock();
   cv_.notify_all();
-  lock.lock();
+  lockAwake(lock, std::chrono::steady_clock::now() + kAwake);
 }
 
 template <class Ready>
@@ -73,7 +82,7 @@ void ScriptedDisplay::await(std::unique_lock<std::mutex>& lock, Ready ready, Spi
       uint64_t seen = changes_.load(std::memory_order_acquire);
       lock.unlock();
       while (changes_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) relax();
-      lock.lock();
+      lockAwake(lock, until);
     }
     awake.fetch_sub(1, std::memory_order_relaxed);
     if (ready()) {
